@@ -1,0 +1,8 @@
+#include "analysis/horizontal/paretic_esodeviation.h"
+
+namespace velaro {
+
+void esopar(RunContext&, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, std::string&,
+            std::string&) {}
+
+}  // namespace velaro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/run_context.h"
+
+namespace velaro {
+
+void vsymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
+void asymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
+void xsymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
+void lambda(RunContext& ctx, std::string& DiagString, std::string& augStr);
+void ysymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
+
+}  // namespace velaro

@@ -1,0 +1,7 @@
+#include "analysis/vertical/vertical_rectus.h"
+
+namespace velaro {
+
+void vrvd(RunContext&, Field, Field, Field, Field, Field, Field, Field, Field, Field, std::string&, std::string&) {}
+
+}  // namespace velaro

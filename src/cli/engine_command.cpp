@@ -1,0 +1,77 @@
+#include "cli/engine_command.h"
+
+#include <istream>
+#include <ostream>
+#include <variant>
+
+#include "cli/case_json.h"
+#include "cli/case_parser.h"
+
+namespace velaro::cli {
+
+namespace {
+
+constexpr int kBadInput = 2;
+constexpr int kBadBatchLine = 1;
+
+std::string usage() {
+  return "Usage:\n"
+         "  velaro-engine [FIELD=VALUE ...]   one case: one JSON object on standard output\n"
+         "  velaro-engine --batch             one case per line of standard input (# lines skipped)\n"
+         "  velaro-engine --help | --version\n\n"
+         "Every case starts from the defaults of a new patient. Fields and accepted values:\n" +
+         fieldHelp();
+}
+
+// Each case is a fresh program run: its own record and store.
+nlohmann::json compute(ParsedCase& c) {
+  ResultStore store;
+  IndicationOutput output = Indication(c.record, store, c.hideLimitWarning);
+  return resultJson(c.record, store, output);
+}
+
+int runBatch(std::istream& in, std::ostream& out) {
+  int status = 0;
+  std::string line;
+  for (long number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line[0] == '#') continue;
+    auto parsed = parseCase(splitWords(line));
+    if (auto* error = std::get_if<ParseError>(&parsed)) {
+      out << nlohmann::json{{"line", number}, {"error", error->message}}.dump() << '\n';
+      status = kBadBatchLine;
+      continue;
+    }
+    out << compute(std::get<ParsedCase>(parsed)).dump() << '\n';
+  }
+  out.flush();
+  return status;
+}
+
+}  // namespace
+
+int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out << usage();
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "velaro-engine " << VELARO_VERSION << '\n';
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--batch") return runBatch(in, out);
+  for (const auto& a : args) {
+    if (a.rfind("--", 0) == 0) {
+      err << "velaro-engine: unknown option " << a << "\n\n" << usage();
+      return kBadInput;
+    }
+  }
+  auto parsed = parseCase(args);
+  if (auto* error = std::get_if<ParseError>(&parsed)) {
+    err << "velaro-engine: " << error->message << '\n';
+    return kBadInput;
+  }
+  out << compute(std::get<ParsedCase>(parsed)).dump(2) << '\n';
+  return 0;
+}
+
+}  // namespace velaro::cli

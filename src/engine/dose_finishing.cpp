@@ -1,0 +1,110 @@
+#include "engine/dose_finishing.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace velaro {
+
+namespace {
+
+constexpr float kRectusLimit = 6.5f;
+constexpr float kOblSupLimit = 12.0f;
+constexpr float kOblInfLimit = 10.0f;
+constexpr float kFadenLimit = 15.0f;
+constexpr float kLateralFadenLimit = 21.0f;
+constexpr float kSmallestAmount = 1.5f;
+
+DoseTable* tablesOf(ResultStore& s, int i) {
+  DoseTable* tables[] = {&s.doseMain, &s.doseAnterior, &s.doseFaden, &s.doseShift};
+  return tables[i];
+}
+
+template <typename Cell>
+void forEachCell(ResultStore& s, Cell cell) {
+  for (int t = 0; t < 4; ++t)
+    for (int m = 1; m <= kMuscles; ++m)
+      for (int e = RightEye; e <= LeftEye; ++e) cell((*tablesOf(s, t))(m, e), e);
+}
+
+// The right eye's factor is single precision and the left eye's double, so exact ties can round
+// apart between the two eyes; both products are exact in double for the right eye.
+void scaleToHalfMillimetres(CaseRecord& record, ResultStore& s) {
+  if (record.alra == 0) record.alra = 24;
+  if (record.alla == 0) record.alla = 24;
+  const float factorRA = static_cast<float>(std::abs(record.alra) / 24.0);
+  const double factorLA = std::abs(record.alla) / 24.0;
+  forEachCell(s, [&](float& cell, int eye) {
+    if (cell == kMarker) return;
+    double product = eye == RightEye ? static_cast<double>(factorRA) * cell : factorLA * cell;
+    cell = static_cast<float>(std::nearbyint(product * 2) / 2);
+  });
+  forEachCell(s, [](float& cell, int) {
+    if (std::fabs(cell) < kSmallestAmount) cell = 0;
+  });
+}
+
+std::string warn3Text(bool right, bool left) {
+  std::string eyes = right && left ? "beide Augen" : right ? "das rechte Auge" : "das linke Auge";
+  return "Achtung: Für " + eyes + " hat VELARO Eingriffe an mehr als zwei geraden" +
+         " Augenmuskeln errechnet. Wenn möglich (kein Lähmungschielen, keine" +
+         " Voroperationen, keine beiderseitig symmetrischen Eingriffe u. ä.) die" +
+         " vertikalen Recti am vorgeschlagenen operieren und die horizontalen Recti" +
+         " am anderen Auge, anderenfalls die vertikalen Recti in einer zweiten" +
+         " Sitzung mindestens 6 Monate später operieren.";
+}
+
+FinishingOutcome countRecti(ResultStore& s) {
+  s.rectusCountRA = s.rectusCountLA = 0;
+  for (int m = RectLateralis; m <= RectInferior; ++m) {
+    if (s.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
+    if (s.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
+  }
+  FinishingOutcome outcome;
+  if (s.rectusCountRA > 2 || s.rectusCountLA > 2) {
+    s.tooManyRecti = true;
+    outcome.showWarn3 = true;
+    outcome.warn3Text = warn3Text(s.rectusCountRA > 2, s.rectusCountLA > 2);
+  }
+  return outcome;
+}
+
+bool overLimit(float amount, float limit) { return std::fabs(amount) > limit; }
+
+void testLimits(ResultStore& s, int eye) {
+  auto operation = [&](float cell) {
+    if (cell != 0) s.anyOperation = true;
+  };
+  auto limit = [&](bool exceeded) {
+    if (exceeded) s.doseLimitExceeded = true;
+  };
+  for (int m = 1; m <= kMuscles; ++m) {
+    float main = s.doseMain(m, eye);
+    if (m <= RectInferior) limit(overLimit(main, kRectusLimit));
+    if (m == OblSuperior) limit(main != kMarker && overLimit(main, kOblSupLimit));
+    if (m == OblInferior) limit(main != kMarker && overLimit(main, kOblInfLimit));
+    operation(main);
+  }
+  limit(overLimit(s.doseAnterior(OblSuperior, eye), kOblSupLimit));
+  limit(overLimit(s.doseAnterior(OblInferior, eye), kOblInfLimit));
+  operation(s.doseAnterior(OblSuperior, eye));
+  operation(s.doseAnterior(OblInferior, eye));
+  for (int m = 1; m <= kMuscles; ++m) operation(s.doseShift(m, eye));
+  for (int m = RectLateralis; m <= RectInferior; ++m) {
+    float faden = s.doseFaden(m, eye);
+    limit(overLimit(faden, m == RectLateralis ? kLateralFadenLimit : kFadenLimit));
+    operation(faden);
+  }
+}
+
+}  // namespace
+
+FinishingOutcome finishDoses(CaseRecord& record, ResultStore& s) {
+  scaleToHalfMillimetres(record, s);
+  s.anyOperation = s.doseLimitExceeded = s.tooManyRecti = false;
+  FinishingOutcome outcome = countRecti(s);
+  testLimits(s, RightEye);
+  testLimits(s, LeftEye);
+  return outcome;
+}
+
+}  // namespace velaro

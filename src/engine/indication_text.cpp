@@ -1,0 +1,148 @@
+#include "engine/indication_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velaro {
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+const char* const kMuscleNames[] = {"Rect. lateralis", "Rect. medialis", "Rect. superior",
+                                    "Rect. inferior",  "Obl. superior",  "Obl. inferior"};
+
+std::string muscleName(int muscle, int eye) {
+  return std::string(eye == RightEye ? "RA " : "LA ") + kMuscleNames[muscle - 1];
+}
+
+std::string mm(float amount) { return formatAmount(amount) + " mm"; }
+
+std::string direction(float amount) { return amount > 0 ? " Faltung " : " Rücklagerung "; }
+
+struct ShiftWords {
+  const char* marker;  // nullptr: 99 is an ordinary amount for this muscle
+  const char* positive;
+  const char* negative;
+};
+
+const ShiftWords kShiftWords[] = {
+    {" Splitting und Transposition", " Ansatz nach oben ", " Ansatz nach unten "},
+    {nullptr, " Ansatz nach unten ", " Ansatz nach oben "},
+    {" Teiltransposition nach Hummelsheim", " Ansatz nach nasal ", " Ansatz nach temporal "},
+    {" Teiltransposition nach Hummelsheim", " Ansatz nach temporal ", " Ansatz nach nasal "},
+    {" Sehnensplitting und Transposition", " Ansatz zum Limbus ", " Ansatz zum hinteren Pol "},
+    {nullptr, " Ansatz zum hinteren Pol ", " Ansatz zum Limbus "},
+};
+
+void shiftLine(ResultStore& s, int muscle, int eye) {
+  float shift = s.doseShift(muscle, eye);
+  if (shift == 0) return;
+  const ShiftWords& words = kShiftWords[muscle - 1];
+  std::string line = muscleName(muscle, eye);
+  if (words.marker && shift == kMarker)
+    line += words.marker;
+  else
+    line += (shift > 0 ? words.positive : words.negative) + mm(shift);
+  s.addIndicationLine(line);
+}
+
+void rectusLines(ResultStore& s, int muscle, int eye) {
+  float main = s.doseMain(muscle, eye);
+  if (main != 0) s.addIndicationLine(muscleName(muscle, eye) + direction(main) + mm(main));
+  float faden = s.doseFaden(muscle, eye);
+  if (faden != 0) s.addIndicationLine(muscleName(muscle, eye) + " Fadenoperation " + mm(faden));
+  shiftLine(s, muscle, eye);
+}
+
+bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
+  if (muscle == OblSuperior) return eye == RightEye ? s.oblSupWholeRA : s.oblSupWholeLA;
+  return eye == RightEye ? s.oblInfWholeRA : s.oblInfWholeLA;
+}
+
+void obliqueLines(ResultStore& s, int muscle, int eye) {
+  const std::string name = muscleName(muscle, eye);
+  float main = s.doseMain(muscle, eye);
+  float anterior = s.doseAnterior(muscle, eye);
+  bool& whole = wholeMuscleFlag(s, muscle, eye);
+  if (main != 0) {
+    whole = std::fabs(main - anterior) <= 3 && main != kMarker;
+    std::string line = whole ? name : name + " Hinterrand";
+    if (main == kMarker)
+      line += muscle == OblSuperior ? " Tenotomie" : " Myotomie";
+    else
+      line += direction(main) + mm(main);
+    s.addIndicationLine(line);
+  }
+  if (anterior != 0 && !whole) s.addIndicationLine(name + " Vorderrand" + direction(anterior) + mm(anterior));
+  shiftLine(s, muscle, eye);
+}
+
+std::string joinSlots(const LineList& lines, int count) {
+  std::string text = lines.slot(1);
+  for (int i = 2; i <= count; ++i) {
+    text += kLineBreak;
+    if (i <= kLineSlots) text += lines.slot(i);
+  }
+  return text;
+}
+
+std::string notConsideredHint(const ResultStore& s) {
+  bool h = s.horizontalConsidered, v = s.verticalConsidered, c = s.cycloConsidered;
+  if (h && v && c) return "";
+  std::string hint = "Nicht berücksichtigt: ";
+  if (!h) hint += (!c || !v) ? "Horizontal- und " : "Horizontaldeviation";
+  if (!v) hint += (!c && h) ? "Vertikal- und " : "Vertikaldeviation";
+  if (!c) hint += "Zyklodeviation";
+  return hint + ", erff. mit weiterem Eingriff korrigieren!";
+}
+
+template <size_t N>
+bool anyAtMost4(const int16_t (&values)[N]) {
+  for (int16_t v : values)
+    if (std::abs(v) <= 4) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string formatAmount(float amount) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(static_cast<double>(amount)));
+  std::string text = buffer;
+  for (char& c : text)
+    if (c == '.') c = ',';
+  return text;
+}
+
+void buildOperationLines(ResultStore& s) {
+  for (int muscle = 1; muscle <= kMuscles; ++muscle) {
+    for (int eye = RightEye; eye <= LeftEye; ++eye) {
+      if (muscle <= RectInferior)
+        rectusLines(s, muscle, eye);
+      else
+        obliqueLines(s, muscle, eye);
+    }
+  }
+}
+
+void markNegligibleAsConsidered(const CaseRecord& r, ResultStore& s) {
+  const int16_t hd[] = {r.hdlio, r.hdo, r.hdreo, r.hdli, r.hdpp, r.hdre, r.hdliu, r.hdu, r.hdreu};
+  const int16_t vd[] = {r.vdlio, r.vdo, r.vdreo, r.vdli, r.vdpp, r.vdre, r.vdliu, r.vdu, r.vdreu};
+  const int16_t cd[] = {r.cdo, r.cdpp, r.cdu};
+  if (anyAtMost4(hd)) s.horizontalConsidered = true;
+  if (anyAtMost4(vd)) s.verticalConsidered = true;
+  if (anyAtMost4(cd)) s.cycloConsidered = true;
+}
+
+std::string composeHinweis(const ResultStore& s) {
+  if (s.diagnosisLines.slot(1).empty() && !s.anyOperation)
+    return std::string("Kein Indikationsvorschlag möglich. ") +
+           "Schielwinkel zu klein, unvollständige oder widersprüchliche Daten? " + "Bitte Eingaben ändern!";
+  return joinSlots(s.diagnosisLines, s.diagCount) + notConsideredHint(s);
+}
+
+std::string composeIndikation(const ResultStore& s) { return joinSlots(s.indicationLines, s.lineCount); }
+
+}  // namespace velaro
