@@ -15,9 +15,9 @@ void initCaseData(CaseRecord& r, ResultStore& store) {
   store.DoseTables::clear();
   store.diagnosisLines.clear();
   store.indicationLines.clear();
-  for (int16_t* angle : {&r.hdlio, &r.vdlio, &r.hdo,   &r.vdo,   &r.cdo,   &r.hdreo, &r.vdreo, &r.hdli,
-                         &r.vdli,  &r.hdpp,  &r.vdpp,  &r.cdpp,  &r.hdre,  &r.vdre,  &r.hdliu, &r.vdliu,
-                         &r.hdu,   &r.vdu,   &r.cdu,   &r.hdreu, &r.vdreu, &r.hdn})
+  for (int16_t* angle :
+       {&r.hdlio, &r.vdlio, &r.hdo,  &r.vdo,   &r.cdo,   &r.hdreo, &r.vdreo, &r.hdli, &r.vdli,  &r.hdpp,  &r.vdpp,
+        &r.cdpp,  &r.hdre,  &r.vdre, &r.hdliu, &r.vdliu, &r.hdu,   &r.vdu,   &r.cdu,  &r.hdreu, &r.vdreu, &r.hdn})
     *angle = 0;
   r.alra = r.alla = 24;
   r.nrc = "N";

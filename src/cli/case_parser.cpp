@@ -1,8 +1,8 @@
 #include "cli/case_parser.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -16,7 +16,9 @@ struct IntRange {
   int hi;
   bool axial = false;  // 0, or lo..hi in absolute value
 
-  bool accepts(int v) const { return axial ? (v == 0 || (std::abs(v) >= lo && std::abs(v) <= hi)) : v >= lo && v <= hi; }
+  bool accepts(int v) const {
+    return axial ? (v == 0 || (std::abs(v) >= lo && std::abs(v) <= hi)) : v >= lo && v <= hi;
+  }
   std::string describe() const {
     std::string range = std::to_string(lo) + " … " + std::to_string(hi);
     return axial ? "0 or " + range + " in absolute value (whole number)" : "whole number " + range;
@@ -67,10 +69,13 @@ FieldSpec letterField(const std::string& name, std::string CaseRecord::*member, 
 }
 
 const std::map<std::string, DiagGroup>& groupNames() {
-  static const std::map<std::string, DiagGroup> names = {
-      {"none", DiagGroup::None},         {"optBegleit", DiagGroup::optBegleit}, {"optLabET", DiagGroup::optLabET},
-      {"optParese", DiagGroup::optParese}, {"optN4Par", DiagGroup::optN4Par},   {"optN6Par", DiagGroup::optN6Par},
-      {"optRetrakt", DiagGroup::optRetrakt}};
+  static const std::map<std::string, DiagGroup> names = {{"none", DiagGroup::None},
+                                                         {"optBegleit", DiagGroup::optBegleit},
+                                                         {"optLabET", DiagGroup::optLabET},
+                                                         {"optParese", DiagGroup::optParese},
+                                                         {"optN4Par", DiagGroup::optN4Par},
+                                                         {"optN6Par", DiagGroup::optN6Par},
+                                                         {"optRetrakt", DiagGroup::optRetrakt}};
   return names;
 }
 
@@ -95,21 +100,45 @@ FieldSpec hideField() {
 std::vector<FieldSpec> buildFields() {
   using R = CaseRecord;
   const IntRange angle{-50, 50}, excursion{-11, 11}, elevation{-8, 8}, axial{17, 35, true};
-  std::vector<FieldSpec> f = {
-      intField("hdlio", &R::hdlio, angle), intField("vdlio", &R::vdlio, angle), intField("hdo", &R::hdo, angle),
-      intField("vdo", &R::vdo, angle),     intField("cdo", &R::cdo, angle),     intField("hdreo", &R::hdreo, angle),
-      intField("vdreo", &R::vdreo, angle), intField("hdli", &R::hdli, angle),   intField("vdli", &R::vdli, angle),
-      intField("hdpp", &R::hdpp, angle),   intField("vdpp", &R::vdpp, angle),   intField("cdpp", &R::cdpp, angle),
-      intField("hdre", &R::hdre, angle),   intField("vdre", &R::vdre, angle),   intField("hdliu", &R::hdliu, angle),
-      intField("vdliu", &R::vdliu, angle), intField("hdu", &R::hdu, angle),     intField("vdu", &R::vdu, angle),
-      intField("cdu", &R::cdu, angle),     intField("hdreu", &R::hdreu, angle), intField("vdreu", &R::vdreu, angle),
-      intField("hdn", &R::hdn, angle),     intField("zhorz", &R::zhorz, angle), intField("zvert", &R::zvert, angle),
-      intField("zneig", &R::zneig, angle), intField("raabd", &R::raabd, excursion),
-      intField("raadd", &R::raadd, excursion), intField("laabd", &R::laabd, excursion),
-      intField("laadd", &R::laadd, excursion), intField("raabw", &R::raabw, excursion),
-      intField("laabw", &R::laabw, excursion), intField("raauf", &R::raauf, elevation),
-      intField("laauf", &R::laauf, elevation), intField("alra", &R::alra, axial), intField("alla", &R::alla, axial),
-      letterField("nrc", &R::nrc, "JN"),   letterField("sqe", &R::sqe, "RLB"), groupField(), hideField()};
+  std::vector<FieldSpec> f = {intField("hdlio", &R::hdlio, angle),
+                              intField("vdlio", &R::vdlio, angle),
+                              intField("hdo", &R::hdo, angle),
+                              intField("vdo", &R::vdo, angle),
+                              intField("cdo", &R::cdo, angle),
+                              intField("hdreo", &R::hdreo, angle),
+                              intField("vdreo", &R::vdreo, angle),
+                              intField("hdli", &R::hdli, angle),
+                              intField("vdli", &R::vdli, angle),
+                              intField("hdpp", &R::hdpp, angle),
+                              intField("vdpp", &R::vdpp, angle),
+                              intField("cdpp", &R::cdpp, angle),
+                              intField("hdre", &R::hdre, angle),
+                              intField("vdre", &R::vdre, angle),
+                              intField("hdliu", &R::hdliu, angle),
+                              intField("vdliu", &R::vdliu, angle),
+                              intField("hdu", &R::hdu, angle),
+                              intField("vdu", &R::vdu, angle),
+                              intField("cdu", &R::cdu, angle),
+                              intField("hdreu", &R::hdreu, angle),
+                              intField("vdreu", &R::vdreu, angle),
+                              intField("hdn", &R::hdn, angle),
+                              intField("zhorz", &R::zhorz, angle),
+                              intField("zvert", &R::zvert, angle),
+                              intField("zneig", &R::zneig, angle),
+                              intField("raabd", &R::raabd, excursion),
+                              intField("raadd", &R::raadd, excursion),
+                              intField("laabd", &R::laabd, excursion),
+                              intField("laadd", &R::laadd, excursion),
+                              intField("raabw", &R::raabw, excursion),
+                              intField("laabw", &R::laabw, excursion),
+                              intField("raauf", &R::raauf, elevation),
+                              intField("laauf", &R::laauf, elevation),
+                              intField("alra", &R::alra, axial),
+                              intField("alla", &R::alla, axial),
+                              letterField("nrc", &R::nrc, "JN"),
+                              letterField("sqe", &R::sqe, "RLB"),
+                              groupField(),
+                              hideField()};
   return f;
 }
 
@@ -137,16 +166,15 @@ std::variant<ParsedCase, ParseError> parseCase(const std::vector<std::string>& w
   std::set<std::string> seen;
   for (const auto& word : words) {
     auto eq = word.find('=');
-    if (eq == std::string::npos)
-      return ParseError{"\"" + word + "\" is not FIELD=VALUE; fields: " + fieldNameList()};
+    if (eq == std::string::npos) return ParseError{"\"" + word + "\" is not FIELD=VALUE; fields: " + fieldNameList()};
     std::string name = word.substr(0, eq);
     std::string_view value = std::string_view(word).substr(eq + 1);
     const FieldSpec* field = findField(name);
     if (!field) return ParseError{"unknown field \"" + name + "\"; fields: " + fieldNameList()};
     if (!seen.insert(name).second) return ParseError{"field " + name + " is given twice"};
     if (!field->assign(value, parsed))
-      return ParseError{"field " + name + ": \"" + std::string(value) + "\" is not accepted; accepted: " +
-                        field->accepted};
+      return ParseError{"field " + name + ": \"" + std::string(value) +
+                        "\" is not accepted; accepted: " + field->accepted};
   }
   return parsed;
 }

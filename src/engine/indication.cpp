@@ -99,8 +99,7 @@ class IndicationRun {
     }
     if (group(DiagGroup::optN4Par)) {
       s_.horizontalConsidered = false;
-      s_.verticalConsidered =
-          (s_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
+      s_.verticalConsidered = (s_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
       if (!s_.verticalConsidered) s_.cycloConsidered = true;
     }
     if (!s_.horizontalConsidered && !s_.verticalConsidered) return Stage::Cyclo;
@@ -142,13 +141,13 @@ class IndicationRun {
   }
 
   void callEsopar() {
-    esopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd,
-           r_.laadd, s_.DiagString, s_.augStr);
+    esopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
+           s_.DiagString, s_.augStr);
   }
 
   void callExopar() {
-    exopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd,
-           r_.laadd, s_.DiagString, s_.augStr);
+    exopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
+           s_.DiagString, s_.augStr);
   }
 
   void exodeviation() {

@@ -1,3 +1,5 @@
+#include "cli/engine_command.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,8 +7,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "cli/engine_command.h"
 
 namespace {
 
@@ -75,15 +75,14 @@ TEST_P(EngineCommandRefuses, WithStatus2AndAMessageNamingTheField) {
   EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadFields, EngineCommandRefuses,
-    testing::Values(BadInput{{"hdpq=3"}, "hdpq"}, BadInput{{"hdpp=abc"}, "-50 … 50"},
-                    BadInput{{"hdpp=2.5"}, "hdpp"}, BadInput{{"hdpp=51"}, "-50 … 50"},
-                    BadInput{{"raauf=9"}, "-8 … 8"}, BadInput{{"raabd=-12"}, "-11 … 11"},
-                    BadInput{{"alra=16"}, "17 … 35"}, BadInput{{"nrc=X"}, "J or N"}, BadInput{{"sqe=RL"}, "R or L or B"},
-                    BadInput{{"group=optFoo"}, "optRetrakt"}, BadInput{{"hdpp=1", "hdpp=2"}, "twice"},
-                    BadInput{{"hdpp"}, "FIELD=VALUE"}, BadInput{{"hideLimitWarning=2"}, "0 or 1"},
-                    BadInput{{"hdpp="}, "hdpp"}));
+INSTANTIATE_TEST_SUITE_P(BadFields, EngineCommandRefuses,
+                         testing::Values(BadInput{{"hdpq=3"}, "hdpq"}, BadInput{{"hdpp=abc"}, "-50 … 50"},
+                                         BadInput{{"hdpp=2.5"}, "hdpp"}, BadInput{{"hdpp=51"}, "-50 … 50"},
+                                         BadInput{{"raauf=9"}, "-8 … 8"}, BadInput{{"raabd=-12"}, "-11 … 11"},
+                                         BadInput{{"alra=16"}, "17 … 35"}, BadInput{{"nrc=X"}, "J or N"},
+                                         BadInput{{"sqe=RL"}, "R or L or B"}, BadInput{{"group=optFoo"}, "optRetrakt"},
+                                         BadInput{{"hdpp=1", "hdpp=2"}, "twice"}, BadInput{{"hdpp"}, "FIELD=VALUE"},
+                                         BadInput{{"hideLimitWarning=2"}, "0 or 1"}, BadInput{{"hdpp="}, "hdpp"}));
 
 TEST(EngineCommand, BatchReportsBadLinesAndGoesOn) {
   Result r = run({"--batch"}, "hdpp=20 hdn=20\n# a comment\nhdpp=99\n\nhdpp=x hdn=1\n");

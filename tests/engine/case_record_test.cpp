@@ -1,0 +1,75 @@
+#include "casedata/case_record.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "casedata/result_store.h"
+
+using namespace velaro;
+
+namespace {
+
+struct Capture {
+  const char* text;
+  int16_t value;
+};
+
+class ValueCapture : public testing::TestWithParam<Capture> {};
+
+TEST_P(ValueCapture, ReadsTheLeadingNumberRoundedHalfToEven) {
+  EXPECT_EQ(captureValue(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ValueCapture,
+                         testing::Values(Capture{"", 0}, Capture{"+7", 7}, Capture{"-7", -7}, Capture{"1.5", 2},
+                                         Capture{"2.5", 2}, Capture{"3.5", 4}, Capture{"-2.5", -2},
+                                         Capture{"12abc", 12}, Capture{"abc", 0}, Capture{"-", 0}, Capture{"+", 0},
+                                         Capture{" 12", 12}, Capture{".5", 0}, Capture{"0.6", 1}, Capture{"1e1", 10},
+                                         Capture{"2.5e1", 25}, Capture{"1e", 1}, Capture{"1e5", 32767},
+                                         Capture{"-1e9", -32768}, Capture{"1e999", 32767}, Capture{"1e-999", 0},
+                                         Capture{"12,5", 12}, Capture{"3.", 3}));
+
+std::vector<int16_t> measurements(const CaseRecord& r) {
+  return {r.hdlio, r.vdlio, r.hdo,   r.vdo,   r.cdo,   r.hdreo, r.vdreo, r.hdli,  r.vdli,  r.hdpp,  r.vdpp, r.cdpp,
+          r.hdre,  r.vdre,  r.hdliu, r.vdliu, r.hdu,   r.vdu,   r.cdu,   r.hdreu, r.vdreu, r.hdn,   r.alra, r.alla,
+          r.raauf, r.laauf, r.raabw, r.laabw, r.raabd, r.raadd, r.laabd, r.laadd, r.zhorz, r.zneig, r.zvert};
+}
+
+TEST(InitCaseData, RestoresTheDefaultsAndKeepsThePatient) {
+  CaseRecord r;
+  ResultStore store;
+  r.hdpp = r.vdu = r.cdo = r.hdn = r.zneig = 9;
+  r.alra = 0;
+  r.nrc = "J";
+  r.sqe = "B";
+  r.raauf = r.laabd = 1;
+  r.name = "Muster";
+  r.dobirth = Date{1990, 2, 3};
+  r.diagGroup = DiagGroup::optParese;
+  store.doseMain(RectMedialis, LeftEye) = 5;
+  store.doseShift(OblSuperior, RightEye) = 99;
+  store.addDiagnosisLine("alt");
+  store.addIndicationLine("alt");
+  initCaseData(r, store);
+
+  CaseRecord defaults;
+  defaults.name = "Muster";
+  defaults.dobirth = Date{1990, 2, 3};
+  defaults.diagGroup = DiagGroup::optParese;
+  EXPECT_EQ(measurements(r), measurements(defaults));
+  EXPECT_EQ(r.nrc, "N");
+  EXPECT_EQ(r.sqe, "R");
+  EXPECT_EQ(r.raauf, 7);
+  EXPECT_EQ(r.laabd, 10);
+  EXPECT_EQ(r.zneig, 0);
+  EXPECT_EQ(r.name, "Muster");
+  EXPECT_EQ(r.dobirth, defaults.dobirth);
+  EXPECT_EQ(r.diagGroup, DiagGroup::optParese);
+  EXPECT_EQ(store.doseMain(RectMedialis, LeftEye), 0);
+  EXPECT_EQ(store.doseShift(OblSuperior, RightEye), 0);
+  EXPECT_EQ(store.diagnosisLines.slot(1), "");
+  EXPECT_EQ(store.indicationLines.slot(1), "");
+}
+
+}  // namespace

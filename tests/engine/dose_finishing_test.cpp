@@ -1,0 +1,173 @@
+#include "engine/dose_finishing.h"
+
+#include <gtest/gtest.h>
+
+#include "case_builder.h"
+
+using namespace velaro;
+
+namespace {
+
+struct Finished {
+  CaseRecord record;
+  ResultStore store;
+  FinishingOutcome outcome;
+};
+
+// Finishes a store whose raw amounts the caller sets.
+template <typename Setup>
+Finished finish(int alra, int alla, Setup setup) {
+  Finished f;
+  f.record.alra = static_cast<int16_t>(alra);
+  f.record.alla = static_cast<int16_t>(alla);
+  setup(f.store);
+  f.outcome = finishDoses(f.record, f.store);
+  return f;
+}
+
+struct Rounding {
+  int axialLength;
+  float raw;
+  float right;
+  float left;
+};
+
+class DoseRounding : public testing::TestWithParam<Rounding> {};
+
+TEST_P(DoseRounding, ScalesByAxialLengthAndRoundsToHalfMillimetresPerEye) {
+  const Rounding& c = GetParam();
+  Finished f = finish(c.axialLength, c.axialLength, [&](ResultStore& s) {
+    s.doseMain(RectMedialis, RightEye) = c.raw;
+    s.doseMain(RectMedialis, LeftEye) = c.raw;
+  });
+  EXPECT_EQ(f.store.doseMain(RectMedialis, RightEye), c.right);
+  EXPECT_EQ(f.store.doseMain(RectMedialis, LeftEye), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DoseRounding,
+    testing::Values(Rounding{24, 2.25f, 2.0f, 2.0f}, Rounding{24, 2.75f, 3.0f, 3.0f}, Rounding{24, 3.3f, 3.5f, 3.5f},
+                    // exact ties: the single-precision right-eye factor rounds apart from the left eye's
+                    Rounding{26, 3.0f, 3.5f, 3.0f}, Rounding{23, 6.0f, 5.5f, 6.0f}, Rounding{24, 1.2f, 0.0f, 0.0f},
+                    Rounding{24, 1.3f, 1.5f, 1.5f}, Rounding{24, -1.0f, 0.0f, 0.0f},
+                    Rounding{24, -99.0f, -99.0f, -99.0f}, Rounding{30, 99.0f, 99.0f, 99.0f},
+                    Rounding{-24, -5.9017f, -6.0f, -6.0f}));
+
+TEST(DoseFinishing, MissingAxialLengthCountsAs24AndIsWrittenBack) {
+  Finished f = finish(0, 0, [](ResultStore& s) {
+    s.doseFaden(RectMedialis, RightEye) = 14;
+    s.doseFaden(RectMedialis, LeftEye) = 14;
+  });
+  EXPECT_EQ(f.record.alra, 24);
+  EXPECT_EQ(f.record.alla, 24);
+  EXPECT_EQ(f.store.doseFaden(RectMedialis, RightEye), 14.0f);
+  EXPECT_EQ(f.store.doseFaden(RectMedialis, LeftEye), 14.0f);
+}
+
+struct Limit {
+  DoseTable ResultStore::*table;
+  int muscle;
+  float amount;
+  bool exceeded;
+};
+
+class DoseLimits : public testing::TestWithParam<Limit> {};
+
+TEST_P(DoseLimits, AmountBeyondItsLimitIsFlaggedAndCountsAsOperation) {
+  const Limit& c = GetParam();
+  Finished f = finish(24, 24, [&](ResultStore& s) { (s.*c.table)(c.muscle, LeftEye) = c.amount; });
+  EXPECT_EQ(f.store.doseLimitExceeded, c.exceeded);
+  EXPECT_TRUE(f.store.anyOperation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DoseLimits,
+                         testing::Values(Limit{&ResultStore::doseMain, RectLateralis, -6.5f, false},
+                                         Limit{&ResultStore::doseMain, RectSuperior, 7.0f, true},
+                                         Limit{&ResultStore::doseMain, OblSuperior, -12.0f, false},
+                                         Limit{&ResultStore::doseMain, OblSuperior, 12.5f, true},
+                                         Limit{&ResultStore::doseMain, OblSuperior, 99.0f, false},
+                                         Limit{&ResultStore::doseMain, OblInferior, 99.0f, false},
+                                         Limit{&ResultStore::doseMain, OblInferior, -10.5f, true},
+                                         Limit{&ResultStore::doseMain, OblInferior, -99.0f, true},
+                                         Limit{&ResultStore::doseAnterior, OblSuperior, 12.5f, true},
+                                         Limit{&ResultStore::doseAnterior, OblInferior, 10.0f, false},
+                                         Limit{&ResultStore::doseFaden, RectLateralis, 21.0f, false},
+                                         Limit{&ResultStore::doseFaden, RectLateralis, 21.5f, true},
+                                         Limit{&ResultStore::doseFaden, RectMedialis, 15.5f, true},
+                                         Limit{&ResultStore::doseFaden, RectInferior, 15.0f, false},
+                                         Limit{&ResultStore::doseShift, RectSuperior, 99.0f, false},
+                                         Limit{&ResultStore::doseShift, OblSuperior, 40.0f, false}));
+
+TEST(DoseFinishing, CellsNotExaminedDoNotCountAsOperation) {
+  Finished f = finish(24, 24, [](ResultStore& s) {
+    s.doseAnterior(RectLateralis, RightEye) = 30;
+    s.doseFaden(OblSuperior, RightEye) = 30;
+  });
+  EXPECT_FALSE(f.store.anyOperation);
+  EXPECT_FALSE(f.store.doseLimitExceeded);
+}
+
+struct Recti {
+  int right;
+  int left;
+  const char* eyes;  // nullptr: no warning
+};
+
+class RectusCount : public testing::TestWithParam<Recti> {};
+
+TEST_P(RectusCount, MoreThanTwoRectiInOneEyeComposeTheWarning) {
+  const Recti& c = GetParam();
+  Finished f = finish(24, 24, [&](ResultStore& s) {
+    for (int m = RectLateralis; m < RectLateralis + c.right; ++m) s.doseMain(m, RightEye) = 3;
+    for (int m = RectLateralis; m < RectLateralis + c.left; ++m) s.doseMain(m, LeftEye) = -3;
+    s.doseFaden(RectInferior, RightEye) = 10;  // a suture alone does not count
+    s.doseShift(RectInferior, LeftEye) = 99;   // nor does a transposition
+  });
+  EXPECT_EQ(f.store.rectusCountRA, c.right);
+  EXPECT_EQ(f.store.rectusCountLA, c.left);
+  EXPECT_EQ(f.outcome.showWarn3, c.eyes != nullptr);
+  EXPECT_EQ(f.store.tooManyRecti, c.eyes != nullptr);
+  if (c.eyes) {
+    EXPECT_EQ(f.outcome.warn3Text.rfind(std::string("Achtung: Für ") + c.eyes + " hat VELARO Eingriffe", 0), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RectusCount,
+                         testing::Values(Recti{3, 0, "das rechte Auge"}, Recti{3, 3, "beide Augen"},
+                                         Recti{2, 3, "das linke Auge"}, Recti{2, 2, nullptr},
+                                         Recti{3, 2, "das rechte Auge"}));
+
+TEST(DoseFinishing, RectiWarningTextIsComposedInFull) {
+  Finished f = finish(24, 24, [](ResultStore& s) {
+    for (int m = RectLateralis; m <= RectInferior; ++m) s.doseMain(m, LeftEye) = 2;
+  });
+  EXPECT_EQ(f.outcome.warn3Text,
+            "Achtung: Für das linke Auge hat VELARO Eingriffe an mehr als zwei geraden Augenmuskeln errechnet. "
+            "Wenn möglich (kein Lähmungschielen, keine Voroperationen, keine beiderseitig symmetrischen Eingriffe "
+            "u. ä.) die vertikalen Recti am vorgeschlagenen operieren und die horizontalen Recti am anderen Auge, "
+            "anderenfalls die vertikalen Recti in einer zweiten Sitzung mindestens 6 Monate später operieren.");
+}
+
+// Convergence excess with a small distance angle: 14 mm sutures on both medial recti, which a long
+// eye scales to 15.5 mm, beyond the 15 mm limit.
+CaseRecord sutureBeyondLimit() {
+  CaseRecord r;
+  r.hdpp = r.hdo = r.hdu = 5;
+  r.hdn = 15;
+  r.alra = r.alla = 27;
+  return r;
+}
+
+TEST(DoseFinishing, ExceededLimitColoursRedAndOpensTheWarningUnlessHidden) {
+  CaseRun shown{sutureBeyondLimit()};
+  EXPECT_EQ(shown.faden(RectMedialis, RightEye), 15.5f);
+  EXPECT_TRUE(shown.store.doseLimitExceeded);
+  EXPECT_TRUE(shown.out.showLimitWarning);
+  EXPECT_EQ(shown.out.indikationColour, TextColour::Red);
+
+  CaseRun hidden{sutureBeyondLimit(), true};
+  EXPECT_FALSE(hidden.out.showLimitWarning);
+  EXPECT_EQ(hidden.out.indikationColour, TextColour::Red);
+}
+
+}  // namespace
