@@ -1,7 +1,101 @@
 #include "analysis/horizontal/concomitant_esodeviation.h"
 
+#include <cstdlib>
+
+#include "analysis/horizontal/dose_curve.h"
+
 namespace velaro {
 
-void esocom(RunContext&, Field, Field, std::string&, std::string&) {}
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr int kLimit = 7;        // distance and near angle differ by more than this: not the basic type
+constexpr int kSmallDiff = 3;    // up to this difference the basic type doses both angles alike
+constexpr float kFaden = 14.0f;  // posterior fixation suture of the medial recti, mm
+
+bool labile(const RunContext& ctx) { return ctx.group() == DiagGroup::optLabET; }
+
+void setBothEyes(DoseTable& table, int muscle, double value) {
+  table(muscle, RightEye) = static_cast<float>(value);
+  table(muscle, LeftEye) = static_cast<float>(value);
+}
+
+void setOneEye(RunContext& ctx, double lateralis, double medialis) {
+  ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx) = static_cast<float>(lateralis);
+  ctx.store.doseMain(RectMedialis, ctx.store.eyeIdx) = static_cast<float>(medialis);
+}
+
+// Mean of distance and near angle on the curve, without a suture.
+void kexzCurve(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
+  const double mean = hdpp + (hdn - hdpp) / 2.0;
+  const float z = static_cast<float>(doseCurve(0.75, mean));
+  setBothEyes(ctx.store.doseMain, RectMedialis, -z / 2.0);
+  if (z > 12)
+    DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " + kLineBreak +
+                  "bei Operation des Konvergenzexzesses" + kLineBreak + "in einer zweiten Sitzung.";
+}
+
+// A straight line on the distance angle plus sutures, for moderate or labile angles.
+void kexzStraight(RunContext& ctx, Field hdpp, std::string& DiagString) {
+  const float z = static_cast<float>(0.5 * (0.75 * hdpp));
+  setBothEyes(ctx.store.doseMain, RectMedialis, -z / 2.0);
+  setBothEyes(ctx.store.doseFaden, RectMedialis, kFaden);
+  if (z > 10)
+    DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " +
+                  "bei Operation der labilen Komponente in einer zweiten Sitzung.";
+}
+
+}  // namespace
+
+void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+  if (hdn - hdpp > kLimit) {
+    DiagString += ", Konvergenzexzess";
+    kexz(ctx, hdpp, hdn, DiagString, augStr);
+  } else if (hdpp - hdn > kLimit) {
+    DiagString += ", Divergenzschwäche";
+    if (labile(ctx)) DiagString += ", trotz labiler Esotropie?";
+    rlfl(ctx, hdpp, hdn, DiagString, augStr);
+  } else {
+    DiagString += ", Basistyp";
+    if (labile(ctx)) DiagString += ", geringgradig labile Esotropie";
+    kkon(ctx, hdpp, hdn, DiagString, augStr);
+  }
+}
+
+void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+  ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye;
+  const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
+  const float h = static_cast<float>(x / 2.0);
+  const double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  if (hdpp - hdn > kSmallDiff) {
+    setOneEye(ctx, h + y / 3, -(h - y / 4));
+    DiagString += std::string(", ") + "größerer Fernwinkel," + kLineBreak + "alternativ bds. R. lateralis-Faltung?";
+  } else if (hdn - hdpp > kSmallDiff) {
+    setOneEye(ctx, h - y / 4, -(h + y / 3));
+    DiagString += std::string(", ") + "größerer Nahwinkel," + kLineBreak +
+                  "alternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
+  } else {
+    setOneEye(ctx, h, -h);
+    if (hdpp > 25)
+      DiagString += std::string(", ") + "sehr großer Konvergenzwinkel," + kLineBreak +
+                    "alternativ bds. R. medialis-Rücklagerung 6.5 bis 8 mm" + kLineBreak +
+                    "je nach Konvergenzwinkel und Achsenlänge?";
+  }
+}
+
+void kexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+  augStr = "bds.";
+  if (hdpp < 8)
+    setBothEyes(ctx.store.doseFaden, RectMedialis, kFaden);
+  else if (!labile(ctx) && hdpp > 14)
+    kexzCurve(ctx, hdpp, hdn, DiagString);
+  else
+    kexzStraight(ctx, hdpp, DiagString);
+}
+
+void rlfl(RunContext& ctx, Field hdpp, Field, std::string&, std::string&) {
+  const float w = static_cast<float>(doseCurve(0.9, hdpp));
+  setBothEyes(ctx.store.doseMain, RectLateralis, w / 2.0);
+}
 
 }  // namespace velaro

@@ -1,8 +1,227 @@
 #include "analysis/horizontal/paretic_esodeviation.h"
 
+#include <cstdlib>
+
 namespace velaro {
 
-void esopar(RunContext&, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, std::string&,
-            std::string&) {}
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+constexpr int kNormalExcursion = 9;  // an excursion above this many mm is normal
+constexpr const char* kBothPalsy = "Rect. lateralis-Parese bds.";
+
+// One eye as esopar examines it: its own excursions and the angles of the gaze in which it adducts.
+struct Side {
+  const char* eye;
+  Field hdAdd;
+  Field vdAdd;
+  Field abd;
+  Field add;
+  Field otherAdd;
+  bool noHeadTurn;  // no head turn towards the affected side
+  const char* noHeadTurnText;
+};
+
+enum class Outcome { GoOn, Final };
+
+int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
+
+void setBothEyes(DoseTable& table, int muscle, double value) {
+  table(muscle, RightEye) = static_cast<float>(value);
+  table(muscle, LeftEye) = static_cast<float>(value);
+}
+
+void setHorizontal(RunContext& ctx, int eye, double lateralis, double medialis) {
+  ctx.store.doseMain(RectLateralis, eye) = static_cast<float>(lateralis);
+  ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(medialis);
+}
+
+void transposeVerticalRecti(RunContext& ctx, int eye) {
+  ctx.store.doseShift(RectSuperior, eye) = kMarker;
+  ctx.store.doseShift(RectInferior, eye) = kMarker;
+}
+
+bool group(const RunContext& ctx, DiagGroup g) { return ctx.group() == g; }
+
+std::string sideContradiction(const std::string& eye, int hdSide, int hdpp, int abd) {
+  if (hdSide > hdpp && abd > kNormalExcursion) return eye + ": Inkomitierende Esodeviation mit normaler Abduktion?";
+  if (hdSide <= hdpp && abd <= kNormalExcursion)
+    return eye + ": Verminderte Abduktion ohne inkomitierende Esodeviation?";
+  return "";
+}
+
+// Angles and abductions must tell the same story on both sides; the right message is stored at once.
+bool contradictorySides(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Field raabd, Field laabd,
+                        std::string& DiagString) {
+  const std::string right = sideContradiction("RA", hdre, hdpp, raabd);
+  const std::string left = sideContradiction("LA", hdli, hdpp, laabd);
+  if (right.empty() && left.empty()) return false;
+  if (!right.empty()) ctx.store.addDiagnosisLine(right);
+  DiagString = left;
+  return true;
+}
+
+bool retractionRatherThanSixthNerve(const RunContext& ctx, Field hdli, Field raadd, Field hdre, Field laadd) {
+  return group(ctx, DiagGroup::optN6Par) &&
+         (hdli < 0 || raadd < kNormalExcursion || hdre < 0 || laadd < kNormalExcursion);
+}
+
+void noAbductionEitherEye(RunContext& ctx, Field hdpp, Field raadd, Field laadd, std::string& DiagString,
+                          std::string& augStr) {
+  const bool normalAdduction = laadd > kNormalExcursion && raadd > kNormalExcursion;
+  if (!group(ctx, DiagGroup::optRetrakt) && hdpp > 15 && normalAdduction) {
+    DiagString = kBothPalsy;
+    nviba1(ctx, DiagString, augStr);
+  } else if (!group(ctx, DiagGroup::optN6Par) && laadd <= kNormalExcursion && raadd <= kNormalExcursion) {
+    DiagString = "Retraktions-Syndrom, Esotropie bds.";
+    duanetba(ctx, hdpp, DiagString, augStr);
+  } else {
+    DiagString = std::string("Bei der schweren Rect. lateralis-Parese bds. ") +
+                 "sollte der Innenschielwinkel in Hauptblickrichtung größer als 15° sein." + kLineBreak +
+                 "Bitte überprüfen!";
+  }
+}
+
+Outcome examineEye(RunContext& ctx, Field hdpp, Field vdpp, Field wnd, const Side& side, std::string& DiagString,
+                   std::string& augStr) {
+  augStr = side.eye;
+  if (group(ctx, DiagGroup::optN6Par) || (side.hdAdd >= 0 && side.add > kNormalExcursion)) {
+    DiagString = "Rect. lateralis-Parese " + augStr;
+    nviea(ctx, hdpp, side.otherAdd, side.abd, DiagString, augStr);
+  } else if (group(ctx, DiagGroup::optRetrakt) || (hdpp <= 12 && side.abd <= 6) || side.hdAdd <= 0 ||
+             side.add <= kNormalExcursion) {
+    DiagString = "Retraktions-Syndrom, Esotropie " + augStr;
+    if (side.noHeadTurn) {
+      DiagString = side.noHeadTurnText;
+      ctx.store.diagnosisFound = true;
+      return Outcome::Final;
+    }
+    duanetea(ctx, hdpp, side.hdAdd, vdpp, side.vdAdd, side.add, wnd, DiagString, augStr);
+  }
+  return Outcome::GoOn;
+}
+
+// Faden distance on the other eye's medial rectus for a mild palsy with a small angle.
+float mildPalsyFaden(double ratio) {
+  if (ratio >= 0.75) return 11.0f;
+  if (ratio >= 0.65) return 12.0f;
+  return 13.0f;
+}
+
+// Without adduction of the other eye the ratio of the excursions is undefined, and weakening its
+// medial rectus would be unsafe: ask for the findings instead of dosing.
+void reportMissingAdduction(RunContext& ctx, const std::string& paretic, const std::string& other) {
+  ctx.store.addDiagnosisLine("Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " +
+                             "Rect. lateralis-Parese " + paretic + "? Bitte Eingaben überprüfen!");
+}
+
+void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string& augStr) {
+  const std::string paretic = augStr;
+  augStr = paretic == "RA" ? "LA" : "RA";
+  const int eye = otherEye(ctx.store.eyeIdx);
+  ctx.store.eyeIdx = eye;
+  if (npadd == 0) return reportMissingAdduction(ctx, paretic, augStr);
+  const double ratio = static_cast<double>(pabd) / npadd;
+  if (ratio >= 0.8 && hdpp > 6)
+    ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(-0.9 * hdpp);
+  else if (hdpp > 6)
+    ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(-0.75 * hdpp);
+  else
+    ctx.store.doseFaden(RectMedialis, eye) = mildPalsyFaden(ratio);
+}
+
+}  // namespace
+
+void esopar(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Field vdli, Field vdpp, Field vdre, Field wnd,
+            Field raabd, Field raadd, Field laabd, Field laadd, std::string& DiagString, std::string& augStr) {
+  DiagString.clear();
+  ctx.store.diagCount = 1;
+  if (contradictorySides(ctx, hdli, hdpp, hdre, raabd, laabd, DiagString)) {
+    ctx.store.diagnosisFound = true;
+    return;
+  }
+  if (retractionRatherThanSixthNerve(ctx, hdli, raadd, hdre, laadd)) {
+    DiagString = std::string("Eingaben entsprechen Retraktions-Syndrom mit Esotropie, ") +
+                 "nicht aber Abduzensparese. Bitte überprüfen!";
+    ctx.store.diagnosisFound = true;
+    return;
+  }
+  if (raabd <= 1 && laabd <= 1) return noAbductionEitherEye(ctx, hdpp, raadd, laadd, DiagString, augStr);
+  if (!group(ctx, DiagGroup::optRetrakt) && hdpp > 6 && raabd <= kNormalExcursion && laabd <= kNormalExcursion) {
+    DiagString = kBothPalsy;
+    return nviba2(ctx, hdpp, raabd, laabd, DiagString, augStr);
+  }
+  const Side right{"RA",  hdli,  vdli,     raabd,
+                   raadd, laadd, wnd <= 0, "Retraktions-Syndrom RA, Esotropie, ohne Kopfrechtsdrehung?"};
+  const Side left{"LA",  hdre,  vdre,     laabd,
+                  laadd, raadd, wnd >= 0, "Retraktions-Syndrom LA, Esotropie, ohne Kopflinksdrehung?"};
+  if (raabd <= kNormalExcursion || raabd < laabd) {
+    if (examineEye(ctx, hdpp, vdpp, wnd, right, DiagString, augStr) == Outcome::Final) return;
+  }
+  if (laabd <= kNormalExcursion || raabd > laabd) examineEye(ctx, hdpp, vdpp, wnd, left, DiagString, augStr);
+}
+
+void nviba1(RunContext& ctx, std::string&, std::string&) {
+  transposeVerticalRecti(ctx, RightEye);
+  transposeVerticalRecti(ctx, LeftEye);
+  ctx.store.diagnosisFound = true;
+}
+
+void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd, std::string& DiagString, std::string& augStr) {
+  ctx.store.setEyeFromAugStr(augStr);
+  const float s = static_cast<float>(0.65 * hdpp + 2);
+  if (raabd != laabd) {
+    ctx.store.addDiagnosisLine(DiagString);
+    const bool rightWorse = raabd < laabd;
+    DiagString = rightWorse ? "Rect. lateralis-Parese RA > LA" : "Rect. lateralis-Parese LA > RA";
+    augStr = rightWorse ? "RA" : "LA";
+  } else {
+    augStr = "bds.";
+    if (hdpp <= 12) {
+      setBothEyes(ctx.store.doseMain, RectLateralis, s * 1.5 / 2);
+    } else {
+      const float h = static_cast<float>(s / 2.0);
+      setBothEyes(ctx.store.doseMain, RectLateralis, 0.6 * h);
+      setBothEyes(ctx.store.doseMain, RectMedialis, -0.4 * h);
+    }
+  }
+  ctx.store.diagnosisFound = true;
+}
+
+void nviea(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string&, std::string& augStr) {
+  ctx.store.setEyeFromAugStr(augStr);
+  if (pabd <= 1) return transposeVerticalRecti(ctx, ctx.store.eyeIdx);
+  if (hdpp > 8 || pabd < 6) {
+    const float s = static_cast<float>(0.65 * hdpp + 2);
+    return setHorizontal(ctx, ctx.store.eyeIdx, 0.6 * s, -0.4 * s);
+  }
+  doseMildPalsyOnOtherEye(ctx, hdpp, npadd, pabd, augStr);
+}
+
+void duanetba(RunContext& ctx, Field hdpp, std::string&, std::string& augStr) {
+  augStr = "bds.";
+  const float q = static_cast<float>(0.7 * hdpp / 2);
+  setBothEyes(ctx.store.doseMain, RectMedialis, -q);
+  ctx.store.diagnosisFound = true;
+}
+
+void duanetea(RunContext& ctx, Field hdpp, Field hdadd, Field vdpp, Field vdadd, Field padd, Field wnd, std::string&,
+              std::string& augStr) {
+  ctx.store.setEyeFromAugStr(augStr);
+  const int eye = ctx.store.eyeIdx;
+  if (hdadd < -10 || padd < 6) {
+    const float p = static_cast<float>(0.4 * hdpp);
+    setHorizontal(ctx, eye, -p, -2.0 * p);
+  } else if (std::abs(vdpp) < 2 && std::abs(vdadd) < 3) {
+    const float s = static_cast<float>(0.4 * hdpp + 1);
+    ctx.store.doseMain(RectMedialis, eye) = -s;
+  } else {
+    // With a vertical deviation the head turn sizes a shift of all four horizontal recti.
+    const float s = static_cast<float>(0.4 * std::abs(wnd) + 1);
+    setHorizontal(ctx, eye, 0.4 * s, -0.6 * s);
+    setHorizontal(ctx, otherEye(eye), -0.6 * s, 0.4 * s);
+  }
+  ctx.store.diagnosisFound = true;
+}
 
 }  // namespace velaro
