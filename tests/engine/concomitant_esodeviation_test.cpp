@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_builder.h"
+
+using namespace velaro;
+
+namespace {
+
+enum class Kind { Main, Faden, Anterior, Shift };
+
+struct Cell {
+  Kind table;
+  int muscle;
+  int eye;
+  float value;
+};
+
+// Every raw cell of the four tables: the listed ones hold exactly their value, all others 0.
+void expectRawCells(const DoseTables& raw, const std::vector<Cell>& cells) {
+  const DoseTable* tables[] = {&raw.doseMain, &raw.doseFaden, &raw.doseAnterior, &raw.doseShift};
+  for (int t = 0; t < 4; ++t) {
+    for (int muscle = 1; muscle <= kMuscles; ++muscle) {
+      for (int eye = RightEye; eye <= LeftEye; ++eye) {
+        float expected = 0;
+        for (const Cell& c : cells)
+          if (static_cast<int>(c.table) == t && c.muscle == muscle && c.eye == eye) expected = c.value;
+        EXPECT_EQ((*tables[t])(muscle, eye), expected) << "table " << t << " muscle " << muscle << " eye " << eye;
+      }
+    }
+  }
+}
+
+// The same angle in side, up and down gaze: a concomitant esodeviation without a pattern.
+CaseRecord concomitantEso(int16_t hdpp, int16_t hdn, DiagGroup group, const char* nrc, const char* sqe) {
+  CaseRecord r;
+  r.hdpp = r.hdli = r.hdre = r.hdo = r.hdu = hdpp;
+  r.hdn = hdn;
+  r.diagGroup = group;
+  r.nrc = nrc;
+  r.sqe = sqe;
+  return r;
+}
+
+const std::string kInfantile = "(Infantile) Esotropie";
+const std::string kLabile = "(Infantile) Esotropie, labile Esotropie";
+const std::string kNormo = "Normosensorische Esotropie oder Esophorie";
+const std::string kFar = ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Faltung?";
+const std::string kNear = ", größerer Nahwinkel,\r\nalternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
+const std::string kVeryLarge =
+    ", sehr großer Konvergenzwinkel,\r\nalternativ bds. R. medialis-Rücklagerung 6.5 bis 8 mm\r\n"
+    "je nach Konvergenzwinkel und Achsenlänge?";
+const std::string kExcessAlternative =
+    ", \r\nalternativ eins. kombinierte KonvergenzOP \r\nbei Operation des Konvergenzexzesses\r\nin einer zweiten "
+    "Sitzung.";
+const std::string kLabileAlternative =
+    ", \r\nalternativ eins. kombinierte KonvergenzOP bei Operation der labilen Komponente in einer zweiten Sitzung.";
+
+constexpr DiagGroup None = DiagGroup::None;
+constexpr DiagGroup LabET = DiagGroup::optLabET;
+constexpr Kind M = Kind::Main;
+constexpr Kind F = Kind::Faden;
+
+struct EsocomCase {
+  const char* name;
+  int16_t hdpp;
+  int16_t hdn;
+  DiagGroup group;
+  const char* nrc;
+  const char* sqe;
+  std::string line;
+  std::string augStr;
+  int eyeIdx;
+  std::vector<Cell> cells;
+};
+
+class Esocom : public testing::TestWithParam<EsocomCase> {};
+
+TEST_P(Esocom, ClassifiesAndDosesTheRawAmounts) {
+  const EsocomCase& c = GetParam();
+  CaseRun run{concomitantEso(c.hdpp, c.hdn, c.group, c.nrc, c.sqe)};
+  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.line(1), c.line);
+  EXPECT_EQ(run.store.augStr, c.augStr);
+  EXPECT_EQ(run.store.eyeIdx, c.eyeIdx);
+  EXPECT_FALSE(run.store.diagnosisFound);
+  expectRawCells(run.out.rawDoses, c.cells);
+}
+
+const EsocomCase kEsocomCases[] = {
+    // Basic type: distance and near angle differ by at most 7.
+    {"BasicEqualAngles",
+     20,
+     20,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp",
+     "RA",
+     1,
+     {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    {"BasicLeftEye",
+     20,
+     20,
+     None,
+     "N",
+     "L",
+     kInfantile + ", Basistyp",
+     "LA",
+     2,
+     {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
+    {"BasicBothEyesSquintingDosesLeft",
+     20,
+     20,
+     None,
+     "N",
+     "B",
+     kInfantile + ", Basistyp",
+     "BA",
+     2,
+     {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
+    {"BasicNormalCorrespondence",
+     20,
+     20,
+     None,
+     "J",
+     "R",
+     kNormo + ", Basistyp",
+     "RA",
+     1,
+     {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    {"BasicTwentyFiveIsNotVeryLarge",
+     25,
+     25,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp",
+     "RA",
+     1,
+     {{M, 1, 1, 6.794809341430664f}, {M, 2, 1, -6.794809341430664f}}},
+    {"BasicTwentySixIsVeryLarge",
+     26,
+     26,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kVeryLarge,
+     "RA",
+     1,
+     {{M, 1, 1, 6.947801113128662f}, {M, 2, 1, -6.947801113128662f}}},
+    {"BasicDistanceLargerByThreeIsEqual",
+     20,
+     17,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp",
+     "RA",
+     1,
+     {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    {"BasicNearLargerByThreeIsEqual",
+     17,
+     20,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp",
+     "RA",
+     1,
+     {{M, 1, 1, 5.257867813110352f}, {M, 2, 1, -5.257867813110352f}}},
+    {"BasicDistanceLargerByFour",
+     20,
+     16,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kFar,
+     "RA",
+     1,
+     {{M, 1, 1, 6.879786968231201f}, {M, 2, 1, -5.16817569732666f}}},
+    {"BasicNearLargerByFour",
+     16,
+     20,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kNear,
+     "RA",
+     1,
+     {{M, 1, 1, 4.290891170501709f}, {M, 2, 1, -6.00250244140625f}}},
+    {"BasicDistanceLargerBySix",
+     20,
+     14,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kFar,
+     "RA",
+     1,
+     {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
+    {"BasicNearLargerBySix",
+     14,
+     20,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kNear,
+     "RA",
+     1,
+     {{M, 1, 1, 3.4510791301727295f}, {M, 2, 1, -5.965590953826904f}}},
+    {"BasicDistanceLargerBySeven",
+     20,
+     13,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kFar,
+     "RA",
+     1,
+     {{M, 1, 1, 7.558924674987793f}, {M, 2, 1, -4.658822536468506f}}},
+    {"BasicNearLargerBySeven",
+     10,
+     17,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kNear,
+     "RA",
+     1,
+     {{M, 1, 1, 2.1771395206451416f}, {M, 2, 1, -5.077241897583008f}}},
+    {"BasicNegativeDistanceAngleCountsByItsSize",
+     -2,
+     5,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Basistyp" + kNear,
+     "RA",
+     1,
+     {{M, 1, 1, -0.49704843759536743f}, {M, 2, 1, -2.4030539989471436f}}},
+    {"BasicLabile",
+     20,
+     14,
+     LabET,
+     "N",
+     "R",
+     kLabile + ", Basistyp, geringgradig labile Esotropie" + kFar,
+     "RA",
+     1,
+     {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
+    // Divergence insufficiency: distance angle larger by more than 7.
+    {"DivergenceByEight",
+     20,
+     12,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Divergenzschwäche",
+     "RA",
+     1,
+     {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
+    {"DivergenceLeavesTheEyeDesignation",
+     20,
+     10,
+     None,
+     "N",
+     "L",
+     kInfantile + ", Divergenzschwäche",
+     "LA",
+     1,
+     {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
+    {"DivergenceLabile",
+     20,
+     10,
+     LabET,
+     "N",
+     "R",
+     kLabile + ", Divergenzschwäche, trotz labiler Esotropie?",
+     "RA",
+     1,
+     {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
+    // Convergence excess: near angle larger by more than 7.
+    {"ExcessSmallDistanceAngleOnlySutures",
+     5,
+     15,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessSevenDegreesOnlySutures",
+     7,
+     15,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessEightDegreesStraightLine",
+     8,
+     16,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -1.5f}, {M, 2, 2, -1.5f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessTenDegrees",
+     10,
+     20,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessNearLargerByEight",
+     10,
+     18,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessFourteenStaysOnTheLine",
+     14,
+     30,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -2.625f}, {M, 2, 2, -2.625f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessFifteenTakesTheCurve",
+     15,
+     23,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -5.696388244628906f}, {M, 2, 2, -5.696388244628906f}}},
+    {"ExcessCurveAboveTwelveOffersCombinedOperation",
+     16,
+     30,
+     None,
+     "N",
+     "R",
+     kInfantile + ", Konvergenzexzess" + kExcessAlternative,
+     "bds.",
+     1,
+     {{M, 2, 1, -6.463684558868408f}, {M, 2, 2, -6.463684558868408f}}},
+    {"ExcessLabileStaysOnTheLine",
+     16,
+     30,
+     LabET,
+     "N",
+     "R",
+     kLabile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -3.0f}, {M, 2, 2, -3.0f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessLabileWithNormalCorrespondence",
+     16,
+     30,
+     LabET,
+     "J",
+     "R",
+     kNormo + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -3.0f}, {M, 2, 2, -3.0f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessLabileTwentySixNoAlternative",
+     26,
+     34,
+     LabET,
+     "N",
+     "R",
+     kLabile + ", Konvergenzexzess",
+     "bds.",
+     1,
+     {{M, 2, 1, -4.875f}, {M, 2, 2, -4.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    {"ExcessLabileTwentySevenOffersCombinedOperation",
+     27,
+     35,
+     LabET,
+     "N",
+     "R",
+     kLabile + ", Konvergenzexzess" + kLabileAlternative,
+     "bds.",
+     1,
+     {{M, 2, 1, -5.0625f}, {M, 2, 2, -5.0625f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Esocom, testing::ValuesIn(kEsocomCases),
+                         [](const testing::TestParamInfo<EsocomCase>& info) { return info.param.name; });
+
+struct FinishedCase {
+  const char* name;
+  int16_t hdpp;
+  int16_t hdn;
+  std::string hinweis;
+  std::string indikation;
+};
+
+class EsocomFinished : public testing::TestWithParam<FinishedCase> {};
+
+TEST_P(EsocomFinished, EndsInTheOperationText) {
+  const FinishedCase& c = GetParam();
+  CaseRun run{concomitantEso(c.hdpp, c.hdn, None, "N", "R")};
+  EXPECT_EQ(run.out.hinweis, c.hinweis);
+  EXPECT_EQ(run.out.indikation, c.indikation);
+  EXPECT_EQ(run.out.indikationColour, TextColour::Blue);
+  EXPECT_FALSE(run.out.showLimitWarning);
+}
+
+const FinishedCase kFinishedCases[] = {
+    {"Basic", 20, 20, kInfantile + ", Basistyp\r\n",
+     "RA Rect. lateralis Faltung 6,0 mm\r\nRA Rect. medialis Rücklagerung 6,0 mm\r\n"},
+    {"ExcessWithSutures", 10, 20, kInfantile + ", Konvergenzexzess\r\n",
+     "RA Rect. medialis Rücklagerung 2,0 mm\r\nRA Rect. medialis Fadenoperation 14,0 mm\r\n"
+     "LA Rect. medialis Rücklagerung 2,0 mm\r\nLA Rect. medialis Fadenoperation 14,0 mm\r\n"},
+    {"ExcessOnTheCurve", 16, 30, kInfantile + ", Konvergenzexzess" + kExcessAlternative + "\r\n",
+     "RA Rect. medialis Rücklagerung 6,5 mm\r\nLA Rect. medialis Rücklagerung 6,5 mm\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EsocomFinished, testing::ValuesIn(kFinishedCases),
+                         [](const testing::TestParamInfo<FinishedCase>& info) { return info.param.name; });
+
+}  // namespace
