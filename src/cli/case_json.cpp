@@ -1,57 +1,163 @@
 #include "cli/case_json.h"
 
+#include <charconv>
+#include <nlohmann/json.hpp>
+
 namespace velaro::cli {
 
 namespace {
 
-using nlohmann::json;
+// Writes the result straight into one string: building a document tree per case costs
+// far more than the engine run itself. Escaping is left to the JSON library.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
 
-// A float widened to double prints with enough digits to read back as the same float.
-json tableJson(const DoseTable& table) {
-  json out = json::object();
-  for (int m = 1; m <= kMuscles; ++m)
-    out[std::to_string(m)] = {{"RA", static_cast<double>(table(m, RightEye))},
-                              {"LA", static_cast<double>(table(m, LeftEye))}};
-  return out;
+  void open(char bracket) {
+    out_ += bracket;
+    first_ = true;
+  }
+  void close(char bracket) {
+    out_ += bracket;
+    first_ = false;
+  }
+  void key(const char* name) {
+    separate();
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    first_ = true;
+  }
+  void string(const std::string& text) {
+    separate();
+    if (needsEscaping(text)) {
+      out_ += nlohmann::json(text).dump();
+      return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+  }
+  void boolean(bool value) {
+    separate();
+    out_ += value ? "true" : "false";
+  }
+  void null() {
+    separate();
+    out_ += "null";
+  }
+  void integer(int value) {
+    separate();
+    out_ += std::to_string(value);
+  }
+  // The shortest text that reads back as exactly this single-precision value.
+  void amount(float value) {
+    separate();
+    if (value == 0) {
+      out_ += '0';
+      return;
+    }
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+  }
+
+ private:
+  static bool needsEscaping(const std::string& text) {
+    for (unsigned char c : text)
+      if (c < 0x20 || c == '"' || c == '\\') return true;
+    return false;
+  }
+
+  void separate() {
+    if (!first_) out_ += ',';
+    first_ = false;
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+void writeTable(Writer& w, const char* name, const DoseTable& table) {
+  static const char* const kMuscleKeys[] = {"1", "2", "3", "4", "5", "6"};
+  w.key(name);
+  w.open('{');
+  for (int m = 1; m <= kMuscles; ++m) {
+    w.key(kMuscleKeys[m - 1]);
+    w.open('{');
+    w.key("RA");
+    w.amount(table(m, RightEye));
+    w.key("LA");
+    w.amount(table(m, LeftEye));
+    w.close('}');
+  }
+  w.close('}');
 }
 
-json tablesJson(const DoseTables& t) {
-  return {{"doseMain", tableJson(t.doseMain)},
-          {"doseAnterior", tableJson(t.doseAnterior)},
-          {"doseFaden", tableJson(t.doseFaden)},
-          {"doseShift", tableJson(t.doseShift)}};
+void writeTables(Writer& w, const char* name, const DoseTables& t) {
+  w.key(name);
+  w.open('{');
+  writeTable(w, "doseMain", t.doseMain);
+  writeTable(w, "doseAnterior", t.doseAnterior);
+  writeTable(w, "doseFaden", t.doseFaden);
+  writeTable(w, "doseShift", t.doseShift);
+  w.close('}');
 }
 
-json slotsJson(const LineList& lines) {
-  json out = json::array();
-  for (int i = 1; i <= kLineSlots; ++i) out.push_back(lines.slot(i));
-  return out;
+void writeSlots(Writer& w, const char* name, const LineList& lines) {
+  w.key(name);
+  w.open('[');
+  for (int i = 1; i <= kLineSlots; ++i) w.string(lines.slot(i));
+  w.close(']');
+}
+
+void writeFlag(Writer& w, const char* name, bool value) {
+  w.key(name);
+  w.boolean(value);
 }
 
 }  // namespace
 
-json resultJson(const CaseRecord& record, const ResultStore& s, const IndicationOutput& o) {
-  return {{"hinweis", o.hinweis},
-          {"indikation", o.indikation},
-          {"indikationColour", o.indikationColour == TextColour::Red ? "red" : "blue"},
-          {"showLimitWarning", o.showLimitWarning},
-          {"warn3Text", o.showWarn3 ? json(o.warn3Text) : json(nullptr)},
-          {"diagnosisLines", slotsJson(s.diagnosisLines)},
-          {"diagCount", s.diagCount},
-          {"indicationLines", slotsJson(s.indicationLines)},
-          {"lineCount", s.lineCount},
-          {"augStr", s.augStr},
-          {"diagnosisFound", s.diagnosisFound},
-          {"anyOperation", s.anyOperation},
-          {"doseLimitExceeded", s.doseLimitExceeded},
-          {"tooManyRecti", s.tooManyRecti},
-          {"horizontalConsidered", s.horizontalConsidered},
-          {"verticalConsidered", s.verticalConsidered},
-          {"cycloConsidered", s.cycloConsidered},
-          {"rawDoses", tablesJson(o.rawDoses)},
-          {"doses", tablesJson(s)},
-          {"alra", record.alra},
-          {"alla", record.alla}};
+std::string resultJson(const CaseRecord& record, const ResultStore& s, const IndicationOutput& o, int indent) {
+  std::string out;
+  out.reserve(4096);
+  Writer w(out);
+  w.open('{');
+  w.key("hinweis");
+  w.string(o.hinweis);
+  w.key("indikation");
+  w.string(o.indikation);
+  w.key("indikationColour");
+  w.string(o.indikationColour == TextColour::Red ? "red" : "blue");
+  writeFlag(w, "showLimitWarning", o.showLimitWarning);
+  w.key("warn3Text");
+  if (o.showWarn3)
+    w.string(o.warn3Text);
+  else
+    w.null();
+  writeSlots(w, "diagnosisLines", s.diagnosisLines);
+  w.key("diagCount");
+  w.integer(s.diagCount);
+  writeSlots(w, "indicationLines", s.indicationLines);
+  w.key("lineCount");
+  w.integer(s.lineCount);
+  w.key("augStr");
+  w.string(s.augStr);
+  writeFlag(w, "diagnosisFound", s.diagnosisFound);
+  writeFlag(w, "anyOperation", s.anyOperation);
+  writeFlag(w, "doseLimitExceeded", s.doseLimitExceeded);
+  writeFlag(w, "tooManyRecti", s.tooManyRecti);
+  writeFlag(w, "horizontalConsidered", s.horizontalConsidered);
+  writeFlag(w, "verticalConsidered", s.verticalConsidered);
+  writeFlag(w, "cycloConsidered", s.cycloConsidered);
+  writeTables(w, "rawDoses", o.rawDoses);
+  writeTables(w, "doses", s);
+  w.key("alra");
+  w.integer(record.alra);
+  w.key("alla");
+  w.integer(record.alla);
+  w.close('}');
+  return indent > 0 ? nlohmann::json::parse(out).dump(indent) : out;
 }
 
 }  // namespace velaro::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "casedata/case_record.h"
 #include "casedata/result_store.h"
@@ -8,7 +8,8 @@
 
 namespace velaro::cli {
 
-// The result of one case as the command prints it.
-nlohmann::json resultJson(const CaseRecord& record, const ResultStore& store, const IndicationOutput& output);
+// The result of one case as one JSON object; `indent` > 0 spreads it over lines.
+std::string resultJson(const CaseRecord& record, const ResultStore& store, const IndicationOutput& output,
+                       int indent = 0);
 
 }  // namespace velaro::cli

@@ -1,6 +1,7 @@
 #include "cli/engine_command.h"
 
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <variant>
 
@@ -24,10 +25,10 @@ std::string usage() {
 }
 
 // Each case is a fresh program run: its own record and store.
-nlohmann::json compute(ParsedCase& c) {
+std::string compute(ParsedCase& c, int indent) {
   ResultStore store;
   IndicationOutput output = Indication(c.record, store, c.hideLimitWarning);
-  return resultJson(c.record, store, output);
+  return resultJson(c.record, store, output, indent);
 }
 
 int runBatch(std::istream& in, std::ostream& out) {
@@ -41,7 +42,7 @@ int runBatch(std::istream& in, std::ostream& out) {
       status = kBadBatchLine;
       continue;
     }
-    out << compute(std::get<ParsedCase>(parsed)).dump() << '\n';
+    out << compute(std::get<ParsedCase>(parsed), 0) << '\n';
   }
   out.flush();
   return status;
@@ -70,7 +71,7 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
     err << "velaro-engine: " << error->message << '\n';
     return kBadInput;
   }
-  out << compute(std::get<ParsedCase>(parsed)).dump(2) << '\n';
+  out << compute(std::get<ParsedCase>(parsed), 2) << '\n';
   return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/indication.h"
+
 namespace {
 
 using nlohmann::json;
@@ -59,6 +61,26 @@ TEST(EngineCommand, AxialLengthZeroComesBackAs24) {
   json result = json::parse(r.out);
   EXPECT_EQ(result["alra"], 24);
   EXPECT_EQ(result["augStr"], "BA");
+}
+
+TEST(EngineCommand, AmountsReadBackAsTheExactSinglePrecisionValues) {
+  velaro::CaseRecord record;
+  record.hdpp = record.hdn = record.hdo = record.hdu = 20;
+  record.alra = 26;
+  velaro::ResultStore store;
+  velaro::IndicationOutput output = velaro::Indication(record, store, false);
+
+  Result r = run({"hdpp=20", "hdn=20", "hdo=20", "hdu=20", "alra=26"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  json result = json::parse(r.out);
+  for (int m = 1; m <= velaro::kMuscles; ++m) {
+    std::string muscle = std::to_string(m);
+    EXPECT_EQ(static_cast<float>(result["rawDoses"]["doseMain"][muscle]["RA"].get<double>()),
+              output.rawDoses.doseMain(m, velaro::RightEye));
+    EXPECT_EQ(static_cast<float>(result["doses"]["doseMain"][muscle]["RA"].get<double>()),
+              store.doseMain(m, velaro::RightEye));
+  }
+  EXPECT_NE(store.doseMain(velaro::RectLateralis, velaro::RightEye), 0);
 }
 
 struct BadInput {
