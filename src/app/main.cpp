@@ -1,12 +1,10 @@
 #include <QApplication>
-#include <QLabel>
 
-#include "ui/common/fonts.h"
+#include "ui/frame/session.h"
+#include "ui/frame/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  velaro::ui::loadVelaroFonts();
-  QLabel placeholder(QStringLiteral("VELARO 2007"));
-  placeholder.show();
+  const auto session = velaro::ui::startVelaro(app);
   return app.exec();
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace velaro::ui {
+
+// The fixed texts of the auxiliary windows; every line ends with CR LF.
+QString disclaimerText();
+QString rulesText();
+QString limitWarningText();
+QString labETWarningText();
+
+// Text boxes show CR LF as a plain line break.
+QString displayText(const QString& crlfText);
+
+}  // namespace velaro::ui

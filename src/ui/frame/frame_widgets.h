@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+#include "ui/frame/click_label.h"
+
+namespace velaro::ui {
+
+// Tooltip of the texts that a click dismisses.
+inline const QString kClickHint = QStringLiteral("Weiter mit Mausklick ... ");
+
+QLabel* addLabel(QWidget* parent, const QString& objectName, const QString& text, const QFont& font);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+// The bordered, right-aligned "... habe ich gelesen ... " label that closes its window.
+ClickLabel* addAcknowledgeLabel(QWidget* parent, const QString& text, const QRect& geometry);
+
+}  // namespace velaro::ui

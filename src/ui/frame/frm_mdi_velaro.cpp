@@ -1,0 +1,118 @@
+#include "ui/frame/frm_mdi_velaro.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "ui/common/twips.h"
+#include "ui/frame/artwork.h"
+#include "ui/frame/frame_style.h"
+
+namespace velaro::ui {
+
+namespace {
+
+// The caption credits the program's team, no single person.
+const QString kFrameCaption = QStringLiteral("VELARO 2007 - VELARO-Entwicklerteam");
+
+Qt::WindowFlags childFlags(FrmMDIVelaro::Border border) {
+  if (border == FrmMDIVelaro::Border::None) return Qt::SubWindow | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (border == FrmMDIVelaro::Border::FixedSingle) flags |= Qt::WindowSystemMenuHint;
+  return flags;
+}
+
+}  // namespace
+
+FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("frmMDIVelaro"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(kFrameCaption);
+  setWindowIcon(programIcon());
+  area_->setBackground(kActiveBorder);
+  setCentralWidget(area_);
+  buildMenu();
+}
+
+void FrmMDIVelaro::open() {
+  resize(twipsSize(9765, 7515));
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  showMaximized();
+}
+
+QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {
+  auto* child = new QMdiSubWindow(nullptr, childFlags(border));
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  area_->addSubWindow(child);
+  return child;
+}
+
+void FrmMDIVelaro::showChild(QMdiSubWindow* child, QWidget* content) {
+  child->setWidget(content);
+  child->setWindowIcon(content->windowIcon());
+  child->setFixedSize(content->size().grownBy(child->contentsMargins()));
+  child->show();
+  bringToFront(child);
+}
+
+void FrmMDIVelaro::showChild(QMdiSubWindow* child, QWidget* content, const QRect& twipsGeometry) {
+  child->setWidget(content);
+  child->setWindowIcon(content->windowIcon());
+  child->setFixedSize(twipsSize(twipsGeometry.width(), twipsGeometry.height()));
+  child->move(twipsPoint(twipsGeometry.x(), twipsGeometry.y()));
+  child->show();
+  bringToFront(child);
+}
+
+void FrmMDIVelaro::bringToFront(QMdiSubWindow* child) {
+  child->raise();
+  area_->setActiveSubWindow(child);
+}
+
+void FrmMDIVelaro::closeEvent(QCloseEvent* event) {
+  area_->closeAllSubWindows();
+  QMainWindow::closeEvent(event);
+  emit closed();
+}
+
+QAction* FrmMDIVelaro::addMenuEntry(QMenu* menu, const QString& objectName, const QString& text,
+                                    void (FrmMDIVelaro::*signal)()) {
+  QAction* entry = menu->addAction(text);
+  entry->setObjectName(objectName);
+  connect(entry, &QAction::triggered, this, signal);
+  return entry;
+}
+
+void FrmMDIVelaro::buildMenu() {
+  filesMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
+  filesMenu_->setObjectName(QStringLiteral("mnuFiles"));
+  addMenuEntry(filesMenu_, QStringLiteral("mnuInOut"), QStringLiteral("&Indikation"), &FrmMDIVelaro::inOutRequested);
+  addMenuEntry(filesMenu_, QStringLiteral("mnuEnd"), QStringLiteral("Programm&ende"), &FrmMDIVelaro::endRequested);
+  connect(filesMenu_, &QMenu::aboutToShow, this, &FrmMDIVelaro::listChildWindows);
+
+  QMenu* info = menuBar()->addMenu(QStringLiteral("&Information"));
+  info->setObjectName(QStringLiteral("mnuInfo"));
+  addMenuEntry(info, QStringLiteral("mnuRules"), QStringLiteral("&Regeln, Hinweise"), &FrmMDIVelaro::rulesRequested);
+  addMenuEntry(info, QStringLiteral("mnuProgramInfo"), QStringLiteral("&Programminfo"),
+               &FrmMDIVelaro::programInfoRequested);
+}
+
+// The open child windows follow the fixed entries of "&Datei", numbered, the active one ticked.
+void FrmMDIVelaro::listChildWindows() {
+  qDeleteAll(windowEntries_);
+  windowEntries_.clear();
+  int number = 0;
+  for (QMdiSubWindow* child : area_->subWindowList(QMdiArea::CreationOrder)) {
+    if (child->isHidden()) continue;
+    if (windowEntries_.isEmpty()) windowEntries_.append(filesMenu_->addSeparator());
+    QAction* entry = filesMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
+    entry->setCheckable(true);
+    entry->setChecked(child == area_->activeSubWindow());
+    connect(entry, &QAction::triggered, this, [this, child] { bringToFront(child); });
+    windowEntries_.append(entry);
+  }
+}
+
+}  // namespace velaro::ui

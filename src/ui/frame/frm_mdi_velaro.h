@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QRect>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace velaro::ui {
+
+// The frame window: menu bar and the area that holds the child windows.
+class FrmMDIVelaro : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  enum class Border { None, FixedDialog, FixedSingle };
+
+  explicit FrmMDIVelaro(QWidget* parent = nullptr);
+
+  // Restored size centred on the screen, shown maximised.
+  void open();
+
+  // An empty child window in the area, discarded when closed; fill it with showChild().
+  QMdiSubWindow* newChild(Border border);
+  // Puts `content` into `child`, sizes the child to the content and shows it in front.
+  void showChild(QMdiSubWindow* child, QWidget* content);
+  // The same for a window with a fixed place and outer size in twips.
+  void showChild(QMdiSubWindow* child, QWidget* content, const QRect& twipsGeometry);
+  void bringToFront(QMdiSubWindow* child);
+
+  QMdiArea* area() const { return area_; }
+
+ signals:
+  void inOutRequested();
+  void endRequested();
+  void rulesRequested();
+  void programInfoRequested();
+  // Emitted once the frame has closed its child windows and itself.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
+  void buildMenu();
+  void listChildWindows();
+
+  QMdiArea* area_;
+  QMenu* filesMenu_ = nullptr;
+  QList<QAction*> windowEntries_;
+};
+
+}  // namespace velaro::ui

@@ -1,0 +1,183 @@
+#include "ui/frame/session.h"
+
+#include <QMdiSubWindow>
+
+#include "ui/entry/frm_in_out.h"
+#include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_rules.h"
+#include "ui/frame/frm_splash.h"
+#include "ui/frame/frm_warn.h"
+
+namespace velaro::ui {
+
+namespace {
+
+template <typename Window>
+bool isOpen(const QPointer<Window>& window) {
+  return window && !window->isHidden();
+}
+
+template <typename Window>
+void closeIfOpen(const QPointer<Window>& window) {
+  if (isOpen(window)) window->close();
+}
+
+}  // namespace
+
+Session::Session(QObject* parent) : QObject(parent) {}
+
+// Windows still open when the session goes are discarded with it; they refer to its state.
+Session::~Session() {
+  delete frame_.data();
+  delete splash_.data();
+}
+
+void Session::start() { openSplash(); }
+
+FrmMDIVelaro* Session::frame() const { return frame_.data(); }
+
+FrmSplash* Session::splash() const { return splash_.data(); }
+
+void Session::openSplash() {
+  if (!isOpen(splash_)) {
+    splash_ = new FrmSplash;
+    connect(splash_, &FrmSplash::acknowledged, this, &Session::acknowledgeSplash);
+    connect(splash_, &FrmSplash::closed, this, &Session::splashClosed);
+  }
+  splash_->show();
+  splash_->raise();
+  splash_->activateWindow();
+}
+
+void Session::acknowledgeSplash() {
+  handingOver_ = true;
+  closeSplash();
+  handingOver_ = false;
+  openInOut();
+}
+
+FrmMDIVelaro* Session::ensureFrame() {
+  if (!isOpen(frame_)) {
+    frame_ = new FrmMDIVelaro;
+    connect(frame_, &FrmMDIVelaro::inOutRequested, this, &Session::openInOut);
+    connect(frame_, &FrmMDIVelaro::endRequested, this, &Session::endFromMenu);
+    connect(frame_, &FrmMDIVelaro::rulesRequested, this, &Session::openRules);
+    connect(frame_, &FrmMDIVelaro::programInfoRequested, this, &Session::openSplash);
+    connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
+    frame_->open();
+  }
+  return frame_;
+}
+
+void Session::openInOut() {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(inOut_)) {
+    frame->bringToFront(inOut_);
+  } else {
+    QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::None);
+    auto* form = new FrmInOut(state_, *this, child);
+    frame->showChild(child, form);
+    inOut_ = child;
+  }
+  frame->raise();
+  frame->activateWindow();
+}
+
+void Session::openRules() {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(rules_)) return frame->bringToFront(rules_);
+  QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedDialog);
+  auto* rules = new FrmRules;
+  connect(rules, &FrmRules::acknowledged, child, &QWidget::close);
+  frame->showChild(child, rules, FrmRules::kTwipsGeometry);
+  rules_ = child;
+}
+
+WarningWindow* Session::openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(),
+                                    bool AppState::*hideFlag) {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(slot)) {
+    frame->bringToFront(slot);
+    return static_cast<WarningWindow*>(slot->widget());
+  }
+  QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  WarningWindow* warning = create();
+  connect(warning, &WarningWindow::textClicked, this, [this, child] {
+    child->close();
+    openInOut();
+  });
+  if (hideFlag) {
+    connect(warning, &WarningWindow::checkClicked, this, [this, child, hideFlag] {
+      state_.*hideFlag = true;
+      child->close();
+      openInOut();
+    });
+  }
+  frame->showChild(child, warning, warning->twipsGeometry());
+  slot = child;
+  return warning;
+}
+
+void Session::openLimitWarning() { openWarning(warn_, createFrmWarn, &AppState::hideLimitWarning); }
+
+void Session::openLabETWarning() { openWarning(warn2_, createFrmWarn2, &AppState::hideLabETWarning); }
+
+void Session::openRectiWarning(const QString& text) { openWarning(warn3_, createFrmWarn3, nullptr)->setText(text); }
+
+void Session::closeWarnings() {
+  closeIfOpen(warn_);
+  closeIfOpen(warn2_);
+  closeIfOpen(warn3_);
+}
+
+void Session::closeAuxiliaryWindows() {
+  closeSplash();
+  closeIfOpen(rules_);
+  closeWarnings();
+}
+
+void Session::endProgram() {
+  closeSplash();
+  closeWarnings();
+  closeIfOpen(inOut_);
+  closeIfOpen(rules_);
+  closeFrame();
+  finish();
+}
+
+// The frame closes frmWarn3 and frmInOut with itself.
+void Session::endFromMenu() {
+  closeSplash();
+  closeIfOpen(warn_);
+  closeIfOpen(warn2_);
+  closeIfOpen(rules_);
+  closeFrame();
+  finish();
+}
+
+void Session::closeSplash() { closeIfOpen(splash_); }
+
+void Session::closeFrame() { closeIfOpen(frame_); }
+
+void Session::splashClosed() {
+  splash_ = nullptr;
+  endWhenNoWindowIsLeft();
+}
+
+void Session::frameClosed() {
+  frame_ = nullptr;
+  endWhenNoWindowIsLeft();
+}
+
+// A frame closed by its own button leaves the program running while the disclaimer is open.
+void Session::endWhenNoWindowIsLeft() {
+  if (!handingOver_ && !splash_ && !frame_) finish();
+}
+
+void Session::finish() {
+  if (ended_) return;
+  ended_ = true;
+  emit programEnded();
+}
+
+}  // namespace velaro::ui

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/common/app_state.h"
+#include "ui/common/window_host.h"
+
+class QMdiSubWindow;
+
+namespace velaro::ui {
+
+class FrmMDIVelaro;
+class FrmSplash;
+class WarningWindow;
+
+// Opens and closes the program's windows and owns what lives for the whole run.
+// Windows are created when opened and discarded when closed.
+class Session : public QObject, public WindowHost {
+  Q_OBJECT
+
+ public:
+  explicit Session(QObject* parent = nullptr);
+  ~Session() override;
+
+  // The disclaimer alone.
+  void start();
+
+  AppState& state() { return state_; }
+  FrmMDIVelaro* frame() const;
+  FrmSplash* splash() const;
+
+  void openSplash();
+  // Closes the disclaimer and opens the working window, creating the frame on first use.
+  void acknowledgeSplash();
+  void openInOut();
+  void openRules();
+  // "Programm&ende" of the menu.
+  void endFromMenu();
+
+  void openLimitWarning() override;
+  void openLabETWarning() override;
+  void openRectiWarning(const QString& text) override;
+  void closeWarnings() override;
+  void closeAuxiliaryWindows() override;
+  void endProgram() override;
+
+ signals:
+  // No window is left; emitted once.
+  void programEnded();
+
+ private:
+  FrmMDIVelaro* ensureFrame();
+  WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
+  void closeSplash();
+  void closeFrame();
+  void splashClosed();
+  void frameClosed();
+  void endWhenNoWindowIsLeft();
+  void finish();
+
+  AppState state_;
+  QPointer<FrmSplash> splash_;
+  QPointer<FrmMDIVelaro> frame_;
+  QPointer<QMdiSubWindow> inOut_;
+  QPointer<QMdiSubWindow> rules_;
+  QPointer<QMdiSubWindow> warn_;
+  QPointer<QMdiSubWindow> warn2_;
+  QPointer<QMdiSubWindow> warn3_;
+  bool handingOver_ = false;  // the disclaimer closes while the frame is about to open
+  bool ended_ = false;
+};
+
+}  // namespace velaro::ui
