@@ -1,7 +1,111 @@
 #include "analysis/horizontal/concomitant_exodeviation.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "analysis/horizontal/dose_curve.h"
+
 namespace velaro {
 
-void exocom(RunContext&, Field, Field, std::string&, std::string&) {}
+namespace {
+
+constexpr int kLargeAngle = 25;
+constexpr int kClassDifference = 7;
+constexpr int kDistanceNearTolerance = 3;
+constexpr float kMaxAmount = 9.0f;
+
+float single(double value) { return static_cast<float>(value); }
+
+void selectSquintingEye(RunContext& ctx) { ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye; }
+
+float& lateralis(RunContext& ctx) { return ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx); }
+float& medialis(RunContext& ctx) { return ctx.store.doseMain(RectMedialis, ctx.store.eyeIdx); }
+
+void recessPlicate(RunContext& ctx, double recession, double plication) {
+  lateralis(ctx) = single(recession);
+  medialis(ctx) = single(plication);
+}
+
+void bothMedialRecti(RunContext& ctx, float amount) {
+  ctx.store.doseMain(RectMedialis, RightEye) = amount;
+  ctx.store.doseMain(RectMedialis, LeftEye) = amount;
+}
+
+void bothLateralRecti(RunContext& ctx, float amount) {
+  ctx.store.doseMain(RectLateralis, RightEye) = amount;
+  ctx.store.doseMain(RectLateralis, LeftEye) = amount;
+}
+
+void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y, std::string& DiagString) {
+  if (x < 7) {
+    float w = single(doseCurve(0.9, std::abs(hdn)));
+    bothMedialRecti(ctx, single(w / 2.5));
+    return;
+  }
+  recessPlicate(ctx, -(h - y / 4), h + y / 3);
+  medialis(ctx) = std::min(medialis(ctx), kMaxAmount);
+  DiagString += ", größerer Nahwinkel,\r\nalternativ bds. R. medialis-Faltung?";
+}
+
+void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagString) {
+  recessPlicate(ctx, -(h + y / 3), h - y / 4);
+  lateralis(ctx) = std::max(lateralis(ctx), -kMaxAmount);
+  DiagString += ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Rücklagerung";
+}
+
+}  // namespace
+
+void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+  bool smallAngle = std::abs(hdpp) < kLargeAngle;
+  if (hdn - hdpp > kClassDifference) {
+    DiagString += ", Konvergenzexzess";
+    if (smallAngle) return dexz(ctx, hdpp, hdn, DiagString, augStr);
+  } else if (hdpp - hdn > kClassDifference) {
+    DiagString += ", Konvergenzschwäche";
+    if (smallAngle) return rmfl(ctx, hdpp, hdn, DiagString, augStr);
+  } else {
+    DiagString += ", Basistyp";
+    return kdiv(ctx, hdpp, hdn, DiagString, augStr);
+  }
+  // A large angle needs a combined operation; the classification keeps a line of its own.
+  ctx.store.addDiagnosisLine(DiagString);
+  DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
+  kdiv(ctx, hdpp, hdn, DiagString, augStr);
+}
+
+void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+  selectSquintingEye(ctx);
+  float x = single(doseCurve(0.75, std::abs(hdpp)));
+  double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  if (ctx.record.nrc == "J") {
+    x = single(x + 1.0);
+    y += 1;
+  }
+  float h = single(x / 2.0);
+  if (hdpp - hdn > kDistanceNearTolerance)
+    nearAngleLarger(ctx, hdn, x, h, y, DiagString);
+  else if (hdn - hdpp > kDistanceNearTolerance)
+    distanceAngleLarger(ctx, h, y, DiagString);
+  else
+    recessPlicate(ctx, -h, h);
+}
+
+void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
+  selectSquintingEye(ctx);
+  if (hdn - hdpp <= 10) {
+    double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
+    float z = single(doseCurve(0.8, spread));
+    bothLateralRecti(ctx, single(-z / 2.0));
+    return;
+  }
+  float z = single(0.65 * std::abs(hdpp));
+  recessPlicate(ctx, -z / 2.25, z / 2.25);
+  ctx.store.doseFaden(RectMedialis, ctx.store.eyeIdx) = 14;
+}
+
+void rmfl(RunContext& ctx, Field, Field hdn, std::string&, std::string&) {
+  float w = single(doseCurve(0.7, std::abs(hdn)));
+  bothMedialRecti(ctx, single(w / 2.0));
+}
 
 }  // namespace velaro

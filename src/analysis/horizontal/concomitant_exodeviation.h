@@ -4,6 +4,16 @@
 
 namespace velaro {
 
+// Classifies a concomitant exodeviation by distance against near angle and doses it.
 void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+
+// Recess/plicate of one eye, or both medial recti for a small angle with a larger near angle.
+void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+
+// Distance angle larger than the near one, below 25 degrees.
+void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+
+// Near angle larger than the distance one, below 25 degrees.
+void rmfl(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
 
 }  // namespace velaro
