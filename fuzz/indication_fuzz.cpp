@@ -1,0 +1,6 @@
+#include "checks/fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  velaro::fuzz::checkIndicationInput(data, size);
+  return 0;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang, libFuzzer and the address and undefined-behaviour sanitizers
+# in build-fuzz, then runs each for a bounded time with its corpus under build-fuzz/corpus.
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET (default 60)] [TARGET ...]   targets: indication command
+# Crashing inputs land in build-fuzz/artifacts/TARGET/; keep them in fuzz/regressions/TARGET/.
+# KEEP_GOING=1 goes on fuzzing after a crash (libFuzzer's fork mode) to find the faults behind it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(indication command)
+
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$sanitizers" \
+  -DVELARO_BUILD_UI=OFF -DVELARO_BUILD_BENCH=OFF -DVELARO_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+status=0
+for t in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$t
+  mkdir -p "$corpus" "build-fuzz/artifacts/$t" build-fuzz/logs
+  extra=()
+  [ -d "fuzz/seeds/$t" ] && extra+=("fuzz/seeds/$t")
+  [ -d "fuzz/regressions/$t" ] && extra+=("fuzz/regressions/$t")
+  options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/")
+  [ -f "fuzz/$t.dict" ] && options+=(-dict="fuzz/$t.dict")
+  [ "${KEEP_GOING:-0}" = 1 ] && options+=(-fork=1 -ignore_crashes=1)
+  log=build-fuzz/logs/$t.log
+  echo "== $t: ${seconds} s, log in $log"
+  code=0
+  "build-fuzz/fuzz/${t}_fuzz" "${options[@]}" "$corpus" "${extra[@]}" >"$log" 2>&1 || code=$?
+  grep -E '^#[0-9]+ +(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" || true
+  if [ $code -ne 0 ]; then
+    status=1
+    grep -E 'invariant broken|ERROR|SUMMARY|Test unit written' "$log" || tail -n 30 "$log"
+  fi
+done
+exit $status

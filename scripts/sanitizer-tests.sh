@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the engine, the command and their tests with gcc's address and undefined-behaviour
+# sanitizers in build-asan and runs them; any report fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DVELARO_BUILD_UI=OFF -DVELARO_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$(nproc)"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
