@@ -1,0 +1,219 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include "ui/entry/frm_in_out.h"
+#include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_splash.h"
+#include "ui/frame/session.h"
+
+using velaro::ui::FrmInOut;
+using velaro::ui::FrmMDIVelaro;
+using velaro::ui::Session;
+
+namespace {
+
+QStringList visibleWindows() {
+  QStringList names;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) names.append(window->objectName());
+  names.sort();
+  return names;
+}
+
+QStringList openChildren(const FrmMDIVelaro& frame) {
+  QStringList names;
+  for (QMdiSubWindow* child : frame.area()->subWindowList(QMdiArea::CreationOrder))
+    if (!child->isHidden()) names.append(child->widget()->objectName());
+  return names;
+}
+
+FrmInOut* workingWindow(const FrmMDIVelaro& frame) { return frame.findChild<FrmInOut*>(); }
+
+void clickLabel(QWidget* window) {
+  QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("lblKeyPress")), Qt::LeftButton);
+}
+
+void trigger(const FrmMDIVelaro& frame, const char* entry) {
+  frame.findChild<QAction*>(QString::fromLatin1(entry))->trigger();
+}
+
+void typeInto(QWidget* form, const char* boxName, const char* text) {
+  auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(boxName));
+  box->selectAll();
+  QTest::keyClicks(box, QString::fromLatin1(text));
+}
+
+// Records the windows in the order their close events arrive.
+class CloseRecorder : public QObject {
+ public:
+  CloseRecorder() { qApp->installEventFilter(this); }
+  ~CloseRecorder() override { qApp->removeEventFilter(this); }
+
+  QStringList closed;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(watched)) {
+      closed.append(child->widget()->objectName());
+    } else if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->isWindow()) {
+      closed.append(widget->objectName());
+    }
+    return false;
+  }
+};
+
+// Closed windows are discarded on the next turn of the event loop.
+void discardClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+class FrameLifecycleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { discardClosedWindows(); }
+
+  void startShowsOnlyTheDisclaimer() {
+    Session session;
+    session.start();
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmSplash")});
+    QCOMPARE(session.splash()->pos(), QPoint(0, 0));
+    QCOMPARE(session.splash()->size(), QSize(544, 493));
+    QVERIFY(session.splash()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(session.frame() == nullptr);
+  }
+
+  void acknowledgementOpensFrameWithWorkingWindow() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    QVERIFY(session.splash() == nullptr);
+    FrmMDIVelaro* frame = session.frame();
+    QVERIFY(frame != nullptr);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmMDIVelaro")});
+    QVERIFY(frame->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(frame->windowTitle().startsWith(QStringLiteral("VELARO 2007 ")));
+    QVERIFY(workingWindow(*frame) != nullptr);
+    QCOMPARE(frame->area()->activeSubWindow()->widget(), workingWindow(*frame));
+    QCOMPARE(frame->area()->activeSubWindow()->pos(), QPoint(73, 0));
+  }
+
+  void programInfoAndBackKeepsTheMeasurements() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    FrmInOut* form = workingWindow(*frame);
+    typeInto(form, "txtHDPP", "20");
+    QCOMPARE(session.state().record.hdpp, 20);
+
+    trigger(*frame, "mnuProgramInfo");
+    QVERIFY(session.splash() != nullptr);
+    QVERIFY(session.splash()->isVisible());
+    clickLabel(session.splash());
+
+    QCOMPARE(session.frame(), frame);
+    QCOMPARE(workingWindow(*frame), form);
+    QCOMPARE(frame->area()->activeSubWindow()->widget(), form);
+    QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtHDPP"))->text(), QStringLiteral("20"));
+    QCOMPARE(session.state().record.hdpp, 20);
+  }
+
+  void closingTheFrameEndsTheProgramUnlessTheDisclaimerIsOpen() {
+    Session session;
+    QSignalSpy ended(&session, &Session::programEnded);
+    session.start();
+    clickLabel(session.splash());
+    trigger(*session.frame(), "mnuProgramInfo");
+    session.frame()->close();
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmSplash")});
+
+    clickLabel(session.splash());
+    QVERIFY(session.frame() != nullptr);
+    QVERIFY(workingWindow(*session.frame()) != nullptr);
+    session.frame()->close();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(visibleWindows().isEmpty());
+  }
+
+  void programEndeClosesRulesAndRectiWarning() {
+    Session session;
+    QSignalSpy ended(&session, &Session::programEnded);
+    session.start();
+    clickLabel(session.splash());
+    trigger(*session.frame(), "mnuRules");
+    session.openRectiWarning(QStringLiteral("RA: 3 gerade Muskeln\r\n"));
+    QCOMPARE(openChildren(*session.frame()), (QStringList{"frmInOut", "frmRules", "frmWarn3"}));
+
+    trigger(*session.frame(), "mnuEnd");
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(visibleWindows().isEmpty());
+  }
+
+  // "&Ende" of the working window closes the windows one by one in a fixed order.
+  void endClosesEveryWindowInOrder() {
+    Session session;
+    QSignalSpy ended(&session, &Session::programEnded);
+    session.start();
+    clickLabel(session.splash());
+    trigger(*session.frame(), "mnuRules");
+    session.openLimitWarning();
+    session.openLabETWarning();
+    session.openRectiWarning(QStringLiteral("x\r\n"));
+    trigger(*session.frame(), "mnuProgramInfo");
+    CloseRecorder recorder;
+
+    session.endProgram();
+    QCOMPARE(recorder.closed,
+             (QStringList{"frmSplash", "frmWarn", "frmWarn2", "frmWarn3", "frmInOut", "frmRules", "frmMDIVelaro"}));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(visibleWindows().isEmpty());
+  }
+
+  void fileMenuListsAndSwitchesTheOpenChildWindows() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    trigger(*frame, "mnuRules");
+    session.openRectiWarning(QStringLiteral("x\r\n"));
+    auto* files = frame->findChild<QMenu*>(QStringLiteral("mnuFiles"));
+    emit files->aboutToShow();
+
+    QStringList entries;
+    for (QAction* entry : files->actions()) entries.append(entry->text());
+    QCOMPARE(entries, (QStringList{"&Indikation", "Programm&ende", "", "&1 VELARO 2007",
+                                   "&2 VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... ",
+                                   "&3 Velaro 2007: Wichtiger Hinweis!"}));
+    QVERIFY(files->actions().last()->isChecked());
+    files->actions().at(4)->trigger();
+    QCOMPARE(frame->area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmRules"));
+  }
+
+  void indicationEntryReopensAClosedWorkingWindowFresh() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    typeInto(workingWindow(*frame), "txtHDPP", "20");
+    workingWindow(*frame)->parentWidget()->close();
+    discardClosedWindows();
+    QVERIFY(workingWindow(*frame) == nullptr);
+
+    trigger(*frame, "mnuInOut");
+    QVERIFY(workingWindow(*frame) != nullptr);
+    QCOMPARE(workingWindow(*frame)->findChild<QLineEdit*>(QStringLiteral("txtHDPP"))->text(), QStringLiteral("0"));
+    QCOMPARE(session.state().record.hdpp, 0);
+  }
+};
+
+QTEST_MAIN(FrameLifecycleTest)
+#include "frame_lifecycle_test.moc"
