@@ -149,7 +149,7 @@ TEST(DoseFinishing, RectiWarningTextIsComposedInFull) {
 }
 
 // Convergence excess with a small distance angle: 14 mm sutures on both medial recti, which a long
-// eye scales to 15.5 mm, beyond the 15 mm limit.
+// eye scales to 16 mm, beyond the 15 mm limit.
 CaseRecord sutureBeyondLimit() {
   CaseRecord r;
   r.hdpp = r.hdo = r.hdu = 5;
@@ -160,7 +160,7 @@ CaseRecord sutureBeyondLimit() {
 
 TEST(DoseFinishing, ExceededLimitColoursRedAndOpensTheWarningUnlessHidden) {
   CaseRun shown{sutureBeyondLimit()};
-  EXPECT_EQ(shown.faden(RectMedialis, RightEye), 15.5f);
+  EXPECT_EQ(shown.faden(RectMedialis, RightEye), 16.0f);  // 15.75 mm, its tie rounded to even
   EXPECT_TRUE(shown.store.doseLimitExceeded);
   EXPECT_TRUE(shown.out.showLimitWarning);
   EXPECT_EQ(shown.out.indikationColour, TextColour::Red);
