@@ -1,10 +1,63 @@
 #include "analysis/vertical/oblique_dysfunction.h"
 
+#include <cstdlib>
+
 namespace velaro {
 
-void sursoadd(RunContext&, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field, Field,
-              std::string&, std::string&) {}
-void deorsoadd(RunContext&, Field, Field, Field, Field, Field, Field, Field, Field, Field, std::string&,
-               std::string&) {}
+namespace {
+
+int magnitude(int16_t value) { return std::abs(value); }
+
+bool headTiltedTowards(const std::string& augStr, int16_t neig) {
+  return (neig > 0 && augStr == "RA") || (neig < 0 && augStr == "LA");
+}
+
+// Stores the questionable finding as a line of its own and leaves the request to check the entries.
+void askToCheckEntries(ResultStore& s, std::string& DiagString) {
+  s.addDiagnosisLine(DiagString);
+  DiagString = "Bitte Eingaben überprüfen!";
+  s.diagnosisFound = true;
+}
+
+// The fourth-nerve group was chosen but neither head posture nor excyclodeviation back it up.
+void reportIncompletePalsy(ResultStore& s, std::string& DiagString) {
+  s.addDiagnosisLine(DiagString + " , unvollständige Daten!");
+  DiagString = "Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.\r\nBitte überprüfen!";
+  s.diagnosisFound = true;
+}
+
+}  // namespace
+
+void sursoadd(RunContext& ctx, Field hdo, Field hdu, Field vdaddo, Field vdadd, Field vdaddu, Field vdpp, Field,
+              Field vdabd, Field, Field zdpp, Field neig, Field vert, std::string& DiagString, std::string& augStr) {
+  ResultStore& s = ctx.store;
+  if (hdo - hdu > 5) {
+    DiagString = "Dissoziierte Vertikaldeviation " + augStr;
+    dissvd(ctx, hdo, hdu, vdadd, DiagString, augStr);
+    return;
+  }
+  const bool palsyPattern = magnitude(vdaddo) < magnitude(vdaddu) && (vert != 0 || neig != 0) && zdpp > 0;
+  if (palsyPattern || ctx.group() == DiagGroup::optN4Par) {
+    DiagString = "Obl. superior-Parese " + augStr;
+    if (!palsyPattern) return reportIncompletePalsy(s, DiagString);
+    if (!headTiltedTowards(augStr, neig))
+      return nivea(ctx, vdaddo, vdadd, vdaddu, vdpp, vdabd, zdpp, neig, vert, DiagString, augStr);
+    DiagString += augStr == "RA" ? " mit Kopfneigung nach rechts?" : " mit Kopfneigung nach links?";
+  } else {
+    const bool namedByEye = magnitude(vdadd) > 3 || !s.significantVPattern;
+    DiagString = namedByEye ? "Strab. sursoadductorius " + augStr : "Signifikantes V-Symptom";
+    if (zdpp >= 0) return surso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+    augStr = "";
+    DiagString += " mit Inzyklotropie?";
+  }
+  askToCheckEntries(s, DiagString);
+}
+
+void deorsoadd(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, Field, Field, Field, Field, Field, Field,
+               std::string& DiagString, std::string& augStr) {
+  const bool namedByEye = magnitude(vdadd) > 3 || !ctx.store.significantAPattern;
+  DiagString = namedByEye ? "Strab. deorsoadductorius " + augStr : "Signifikantes A-Symptom";
+  deorso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+}
 
 }  // namespace velaro
