@@ -1,9 +1,82 @@
 #include "ui/entry/frm_in_out.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QShortcutEvent>
+
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
+
 namespace velaro::ui {
 
+namespace {
+
+// The system's active-border colour, the window's background.
+const QColor kActiveBorder(0xB4, 0xB4, 0xB4);
+
+}  // namespace
+
 FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent) : QWidget(parent), state_(state), host_(host) {
+  loadVelaroFonts();
+  setObjectName(QStringLiteral("frmInOut"));
   setWindowTitle(QStringLiteral("VELARO 2007"));
+  setFixedSize(twipsSize(12885, 10260));
+  setFont(msSansSerif(12));
+  QPalette background = palette();
+  background.setColor(QPalette::Window, kActiveBorder);
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  controls_ = buildForm(*this, *this);
+  for (EntryBox* entry : controls_.boxes)
+    connect(entry, &QLineEdit::textChanged, this, [this, entry] { boxChanged(*entry); });
+  connectCommands();
+  loadSequence();
+}
+
+EntryBox& FrmInOut::box(const QString& name) const { return *controls_.boxByName.value(name); }
+
+QRadioButton& FrmInOut::option(const QString& name) const { return *controls_.options.value(name); }
+
+bool FrmInOut::isSelected(const QString& name) const { return option(name).isChecked(); }
+
+void FrmInOut::keyPressEvent(QKeyEvent* event) {
+  // Enter anywhere in the window presses the default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    indication();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FrmInOut::mousePressEvent(QMouseEvent* event) {
+  // Clicks on disabled controls reach their container, as clicks on the bare window do.
+  QWidget* hit = childAt(event->position().toPoint());
+  while (hit && !hit->isEnabled()) hit = hit->parentWidget();
+  if (!hit || hit == this) host_.closeAuxiliaryWindows();
+  QWidget::mousePressEvent(event);
+}
+
+void FrmInOut::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  paintShapes(painter);
+}
+
+// While a box refuses its entry no button of the window may act: the click or accelerator that
+// took the focus away is dropped, as the box never really let the focus go.
+bool FrmInOut::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QAbstractButton*>(watched);
+  if (!button) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+    return !refusing_.isNull();
+  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+    button->setFocus(Qt::ShortcutFocusReason);
+    if (refusing_.isNull()) button->click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace velaro::ui

@@ -1,22 +1,81 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 
+#include "engine/indication.h"
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
+#include "ui/entry/entry_box.h"
+#include "ui/entry/field_rules.h"
+#include "ui/entry/form_layout.h"
+
+class QRadioButton;
 
 namespace velaro::ui {
 
-// The working window: measurement boxes, fill modes, diagnosis groups and commands.
-class FrmInOut : public QWidget {
+// The working window: the surgeon types the findings into its boxes, picks a fill mode or a
+// diagnosis group and reads the proposed operations in its two output boxes.
+class FrmInOut : public QWidget, private BoxEvents {
   Q_OBJECT
 
  public:
   FrmInOut(AppState& state, WindowHost& host, QWidget* parent = nullptr);
 
+  // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
+  std::optional<int> lastFieldTab() const { return lastFieldTab_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Events of the input boxes (field_events.cpp).
+  bool keyTyped(EntryBox& box, QChar key) override;
+  void focusArrived(EntryBox& box) override;
+  void focusLeft(EntryBox& box) override;
+  void doubleClicked(EntryBox& box) override;
+  void boxChanged(EntryBox& box);
+  void storeValue(const EntryBox& box);
+  bool leaveCheckPasses(EntryBox& box);
+  void refuse(EntryBox& box, const QString& message);
+  bool focusedBoxAccepts();
+  void applyFocusRule(FocusRule rule);
+
+  // Fill modes (fill_modes.cpp).
+  void spread(const EntryBox& source);
+  void copyTo(const EntryBox& source, const QStringList& targets);
+  void fillModeSelected(const QString& mode);
+  void enableAllFields();
+
+  // Diagnosis groups (group_options.cpp).
+  void groupSelected(const QString& option);
+  void disableFillModes();
+  void resetFillModes();
+  void resetDiagnosisOptions();
+  bool anyGroupSelected() const;
+
+  // Commands (form_commands.cpp).
+  void connectCommands();
+  void loadSequence();
+  void clearResult();
+  void newData();
+  void indication();
+  void showResult(const IndicationOutput& out);
+  void printout();
+
+  EntryBox& box(const QString& name) const;
+  QRadioButton& option(const QString& name) const;
+  bool isSelected(const QString& option) const;
+
   AppState& state_;
   WindowHost& host_;
+  Controls controls_;
+  std::optional<int> lastFieldTab_;
+  QPointer<EntryBox> refusing_;  // the box whose refusal is on its way to the user
 };
 
 }  // namespace velaro::ui

@@ -1,0 +1,110 @@
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ui/common/message_box.h"
+#include "ui/entry/frm_in_out.h"
+
+namespace velaro::ui {
+
+bool FrmInOut::keyTyped(EntryBox& box, QChar key) {
+  const KeyOutcome outcome = keyOutcome(box.spec().family, box.text(), key);
+  if (outcome.emptyFirst) box.setText(QString());
+  if (!outcome.message.isEmpty()) MessageBox::information(this, outcome.message);
+  if (outcome.replaceText) {
+    box.setText(*outcome.replaceText);
+    return false;
+  }
+  return true;
+}
+
+void FrmInOut::focusArrived(EntryBox& box) {
+  // A box that refuses its entry keeps the focus, so the box the user aimed at never really got it.
+  if (refusing_ || anyGroupSelected()) return;
+  applyFocusRule(familyRules(box.spec().family).focus);
+}
+
+void FrmInOut::applyFocusRule(FocusRule rule) {
+  QRadioButton& all = option(QStringLiteral("optFillAll"));
+  QRadioButton& row = option(QStringLiteral("optFillRow"));
+  QRadioButton& column = option(QStringLiteral("optFillColumn"));
+  switch (rule) {
+    case FocusRule::None:
+      return;
+    case FocusRule::EnableFillModes:
+    case FocusRule::EnableColumnFillModes:
+      all.setEnabled(true);
+      row.setEnabled(rule == FocusRule::EnableFillModes);
+      column.setEnabled(true);
+      return;
+    case FocusRule::SelectSingleValue:
+      option(QStringLiteral("optSingleValue")).setChecked(true);
+      [[fallthrough]];
+    case FocusRule::DisableFillModes:
+      for (QRadioButton* mode : {&all, &row, &column}) mode->setEnabled(false);
+      return;
+  }
+}
+
+void FrmInOut::focusLeft(EntryBox& box) {
+  // Only a move to another control of this window is checked; switching windows or opening a
+  // message box is not leaving the box.
+  QWidget* next = QApplication::focusWidget();
+  if (refusing_ || !next || !isAncestorOf(next)) return;
+  leaveCheckPasses(box);
+}
+
+void FrmInOut::doubleClicked(EntryBox& box) { box.setText(QString()); }
+
+void FrmInOut::boxChanged(EntryBox& box) {
+  const Family family = box.spec().family;
+  if ((family == Family::Nrc || family == Family::Sqe) && box.text() != box.text().toUpper())
+    box.setText(box.text().toUpper());
+  storeValue(box);
+  if (isGridFamily(family) || family == Family::Near) lastFieldTab_ = box.spec().tab;
+  if (isGridFamily(family)) spread(box);
+}
+
+void FrmInOut::storeValue(const EntryBox& box) {
+  const BoxSpec& spec = box.spec();
+  CaseRecord& record = state_.record;
+  if (spec.number) {
+    record.*spec.number = captureValue(box.text().toStdString());
+  } else if (spec.text) {
+    record.*spec.text = box.text().toStdString();
+  } else if (spec.date) {
+    if (std::optional<Date> date = parseDate(box.text())) record.*spec.date = date;
+  }
+}
+
+bool FrmInOut::leaveCheckPasses(EntryBox& box) {
+  const FamilyRules& rules = familyRules(box.spec().family);
+  if (box.text().isEmpty() && !rules.defaultText.isEmpty()) box.setText(rules.defaultText);
+  const QString message = leaveRefusal(box.spec().family, box.text());
+  if (message.isEmpty()) return true;
+  refuse(box, message);
+  return false;
+}
+
+// Qt cannot veto a focus change, so the refusal is shown once the change has settled and then
+// the focus is taken back; `refusing_` keeps the returning focus from checking other boxes.
+void FrmInOut::refuse(EntryBox& box, const QString& message) {
+  refusing_ = &box;
+  QTimer::singleShot(0, this, [this, message] {
+    MessageBox::information(this, message);
+    if (EntryBox* target = refusing_.data()) {
+      if (target->spec().family == Family::Date) target->setText(kDatePrompt);
+      target->setFocus(Qt::OtherFocusReason);
+    }
+    refusing_ = nullptr;
+  });
+}
+
+bool FrmInOut::focusedBoxAccepts() {
+  if (refusing_) return false;
+  auto* focused = qobject_cast<EntryBox*>(QApplication::focusWidget());
+  if (!focused || !isAncestorOf(focused)) return true;
+  return leaveCheckPasses(*focused);
+}
+
+}  // namespace velaro::ui

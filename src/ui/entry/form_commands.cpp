@@ -1,0 +1,151 @@
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
+
+#include "ui/common/twips.h"
+#include "ui/entry/frm_in_out.h"
+#include "ui/entry/printout.h"
+
+namespace velaro::ui {
+
+namespace {
+
+// The texts the load sequence sets, in its order.
+const std::pair<const char*, const char*> kLoadTexts[] = {
+    {"txtName", "Name"},
+    {"txtFirstname", "Vorname"},
+    {"txtDoBirth", "TT.MM.JJJJ"},
+    {"txtDoExam", "TT.MM.JJJJ"},
+    {"txtHDLIO", "0"},
+    {"txtHDLI", "0"},
+    {"txtHDLIU", "0"},
+    {"txtHDO", "0"},
+    {"txtHDPP", "0"},
+    {"txtHDU", "0"},
+    {"txtHDREO", "0"},
+    {"txtHDRE", "0"},
+    {"txtHDREU", "0"},
+    {"txtHDN", "0"},
+    {"txtVDLIO", "0"},
+    {"txtVDLI", "0"},
+    {"txtVDLIU", "0"},
+    {"txtVDO", "0"},
+    {"txtVDPP", "0"},
+    {"txtVDU", "0"},
+    {"txtVDREO", "0"},
+    {"txtVDRE", "0"},
+    {"txtVDREU", "0"},
+    {"txtCDO", "0"},
+    {"txtCDPP", "0"},
+    {"txtCDU", "0"},
+    {"txtALLA", "24"},
+    {"txtALRA", "24"},
+    {"txtNRC", "N"},
+    {"txtSQE", "R"},
+    {"txtLAAUF", "7"},
+    {"txtLAABW", "10"},
+    {"txtLAABD", "10"},
+    {"txtLAADD", "10"},
+    {"txtRAAUF", "7"},
+    {"txtRAABW", "10"},
+    {"txtRAABD", "10"},
+    {"txtRAADD", "10"},
+    {"txtZHORZ", "0"},
+    {"txtZNEIG", "0"},
+    {"txtZVERT", "0"},
+};
+
+QColor colourOf(TextColour colour, const QColor& windowText) {
+  switch (colour) {
+    case TextColour::Red:
+      return QColor(255, 0, 0);
+    case TextColour::Blue:
+      return QColor(0, 0, 255);
+    case TextColour::WindowText:
+      break;
+  }
+  return windowText;
+}
+
+void setTextColour(QPlainTextEdit& output, const QColor& colour) {
+  QPalette palette = output.palette();
+  palette.setColor(QPalette::Text, colour);
+  output.setPalette(palette);
+}
+
+// The engine separates lines by CR LF; the boxes break lines at LF.
+QString displayText(const std::string& text) {
+  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+void FrmInOut::connectCommands() {
+  for (QRadioButton* button : std::as_const(controls_.options)) {
+    button->installEventFilter(this);
+    const QString name = button->objectName();
+    if (name == QLatin1String("optSingleValue")) continue;
+    if (name.startsWith(QLatin1String("optFill")))
+      connect(button, &QRadioButton::clicked, this, [this, name] { fillModeSelected(name); });
+    else
+      connect(button, &QRadioButton::clicked, this, [this, name] { groupSelected(name); });
+  }
+  for (QPushButton* button : {controls_.cmdIndication, controls_.cmdNewData, controls_.cmdPrint, controls_.cmdClose})
+    button->installEventFilter(this);
+  connect(controls_.cmdIndication, &QPushButton::clicked, this, &FrmInOut::indication);
+  connect(controls_.cmdNewData, &QPushButton::clicked, this, &FrmInOut::newData);
+  connect(controls_.cmdPrint, &QPushButton::clicked, this, &FrmInOut::printout);
+  connect(controls_.cmdClose, &QPushButton::clicked, this, [this] { host_.endProgram(); });
+}
+
+void FrmInOut::loadSequence() {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(twipsPoint(1100, 0));
+  initCaseData(state_.record, state_.store);
+  resetFillModes();
+  resetDiagnosisOptions();
+  enableAllFields();
+  for (const auto& [name, text] : kLoadTexts) box(QLatin1String(name)).setText(QString::fromUtf8(text));
+  controls_.txtIndikation->hide();
+  controls_.txtHinweis->hide();
+}
+
+void FrmInOut::clearResult() {
+  for (QPlainTextEdit* output : {controls_.txtIndikation, controls_.txtHinweis}) {
+    output->hide();
+    output->clear();
+    setTextColour(*output, palette().color(QPalette::WindowText));
+  }
+  host_.closeWarnings();
+}
+
+void FrmInOut::newData() {
+  clearResult();
+  initCaseData(state_.record, state_.store);
+  loadSequence();
+}
+
+void FrmInOut::indication() {
+  if (!focusedBoxAccepts()) return;
+  clearResult();
+  const IndicationOutput out = Indication(state_.record, state_.store, state_.hideLimitWarning);
+  if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));
+  if (out.showLimitWarning) host_.openLimitWarning();
+  showResult(out);
+}
+
+void FrmInOut::showResult(const IndicationOutput& out) {
+  setTextColour(*controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
+  controls_.txtHinweis->setPlainText(displayText(out.hinweis));
+  controls_.txtIndikation->setPlainText(displayText(out.indikation));
+  controls_.txtHinweis->show();
+  controls_.txtIndikation->show();
+}
+
+void FrmInOut::printout() {
+  host_.closeWarnings();
+  printScreen(*this);
+}
+
+}  // namespace velaro::ui

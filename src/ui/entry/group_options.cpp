@@ -1,0 +1,100 @@
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <array>
+
+#include "ui/entry/frm_in_out.h"
+
+namespace velaro::ui {
+
+namespace {
+
+const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn"};
+
+const QStringList kConcomitantBoxes = {"txtHDPP", "txtHDN",  "txtHDO",  "txtHDU", "txtVDLI", "txtVDPP",
+                                       "txtVDRE", "txtALRA", "txtALLA", "txtNRC", "txtSQE"};
+const QStringList kTrochlearBoxes = {"txtHDPP",  "txtHDN",  "txtHDO",   "txtHDU",   "txtVDLIO", "txtVDO",
+                                     "txtVDREO", "txtVDLI", "txtVDPP",  "txtVDRE",  "txtVDLIU", "txtVDU",
+                                     "txtVDREU", "txtCDO",  "txtCDPP",  "txtCDU",   "txtALRA",  "txtALLA",
+                                     "txtNRC",   "txtSQE",  "txtZHORZ", "txtZVERT", "txtZNEIG"};
+const QStringList kAbducensBoxes = {"txtHDPP", "txtHDN",   "txtHDLI",  "txtHDRE",  "txtALRA",  "txtALLA", "txtNRC",
+                                    "txtSQE",  "txtLAABD", "txtLAADD", "txtRAABD", "txtRAADD", "txtZHORZ"};
+
+struct GroupSpec {
+  const char* option;
+  DiagGroup group;
+  const char* nrc;
+  const QStringList* enabledBoxes;  // null: every measurement box
+};
+
+const std::array<GroupSpec, 6> kGroups = {{
+    {"optBegleit", DiagGroup::optBegleit, "N", &kConcomitantBoxes},
+    {"optLabET", DiagGroup::optLabET, "N", &kConcomitantBoxes},
+    {"optParese", DiagGroup::optParese, "J", nullptr},
+    {"optN4Par", DiagGroup::optN4Par, "J", &kTrochlearBoxes},
+    {"optN6Par", DiagGroup::optN6Par, "J", &kAbducensBoxes},
+    {"optRetrakt", DiagGroup::optRetrakt, "J", &kAbducensBoxes},
+}};
+
+const GroupSpec& groupOf(const QString& option) {
+  for (const GroupSpec& spec : kGroups)
+    if (option == QLatin1String(spec.option)) return spec;
+  return kGroups.front();
+}
+
+// An exclusive selection group never lets its checked button go by itself.
+void deselect(QRadioButton& option) {
+  QButtonGroup* group = option.group();
+  if (group) group->setExclusive(false);
+  option.setChecked(false);
+  if (group) group->setExclusive(true);
+}
+
+}  // namespace
+
+void FrmInOut::groupSelected(const QString& name) {
+  const GroupSpec& spec = groupOf(name);
+  // A second click on the chosen group changes nothing: the typed NRK stays, no warning reopens.
+  if (state_.record.diagGroup == spec.group) return;
+  state_.record.diagGroup = spec.group;
+  disableFillModes();
+  for (const GroupSpec& other : kGroups)
+    if (&other != &spec) option(QLatin1String(other.option)).setEnabled(false);
+  box(QStringLiteral("txtNRC")).setText(QLatin1String(spec.nrc));
+  if (!spec.enabledBoxes) {
+    enableAllFields();
+  } else {
+    for (EntryBox* entry : controls_.boxes)
+      if (isMeasurementFamily(entry->spec().family))
+        entry->setEnabled(spec.enabledBoxes->contains(entry->objectName()));
+  }
+  if (spec.group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
+}
+
+void FrmInOut::disableFillModes() {
+  deselect(option(QStringLiteral("optSingleValue")));
+  for (const QString& mode : kFillModes) option(mode).setEnabled(false);
+}
+
+void FrmInOut::resetFillModes() {
+  option(QStringLiteral("optSingleValue")).setChecked(true);
+  for (const QString& mode : kFillModes) {
+    if (mode != QLatin1String("optSingleValue")) deselect(option(mode));
+    option(mode).setEnabled(true);
+  }
+}
+
+void FrmInOut::resetDiagnosisOptions() {
+  for (const GroupSpec& spec : kGroups) {
+    deselect(option(QLatin1String(spec.option)));
+    option(QLatin1String(spec.option)).setEnabled(true);
+  }
+  state_.record.diagGroup = DiagGroup::None;
+}
+
+bool FrmInOut::anyGroupSelected() const {
+  for (const GroupSpec& spec : kGroups)
+    if (isSelected(QLatin1String(spec.option))) return true;
+  return false;
+}
+
+}  // namespace velaro::ui

@@ -1,0 +1,639 @@
+// Field rules of the working window's input boxes: keys, leaving, defaults, value capture, double
+// click and the focus rules of the fill modes.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "ui/common/message_box.h"
+#include "ui/entry/box_table.h"
+#include "ui/entry/frm_in_out.h"
+
+using namespace velaro;
+using namespace velaro::ui;
+
+namespace {
+
+struct FakeHost : WindowHost {
+  QStringList calls;
+  void openLimitWarning() override { calls << "limit"; }
+  void openLabETWarning() override { calls << "labET"; }
+  void openRectiWarning(const QString& text) override { calls << "recti:" + text; }
+  void closeWarnings() override { calls << "close"; }
+  void closeAuxiliaryWindows() override { calls << "aux"; }
+  void endProgram() override { calls << "end"; }
+};
+
+const BoxSpec& specOf(const QString& name) {
+  for (const BoxSpec& spec : boxTable())
+    if (name == QLatin1String(spec.name)) return spec;
+  qFatal("no box %s", qPrintable(name));
+}
+
+// The value a box's field holds in the record, as text: numbers, letters and names alike.
+QString fieldText(const CaseRecord& record, const QString& name) {
+  const BoxSpec& spec = specOf(name);
+  if (spec.number) return QString::number(record.*spec.number);
+  if (spec.text) return QString::fromStdString(record.*spec.text);
+  const std::optional<Date>& date = record.*spec.date;
+  return date ? QStringLiteral("%1.%2.%3").arg(date->day).arg(date->month).arg(date->year) : QStringLiteral("unset");
+}
+
+enum class Trigger { MouseOnIndikation, EnterInBox, AltI, MouseOnFillOption };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class EntryFieldsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppState> state;
+  FakeHost host;
+  std::unique_ptr<FrmInOut> form;
+  QStringList messages;
+
+  QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
+  QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
+  QString field(const QString& name) const { return fieldText(state->record, name); }
+
+  // Types the keys one by one; "\b" stands for Backspace.
+  static void type(QLineEdit* target, const QString& keys) {
+    for (QChar key : keys) {
+      if (key == u'\b') {
+        QTest::keyClick(target, Qt::Key_Backspace);
+      } else if (key.unicode() < 128) {
+        QTest::keyClicks(target, QString(key));
+      } else {
+        QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, QString(key), Qt::NoModifier);
+      }
+    }
+  }
+
+  // Tab away and let a refusal reach the user.
+  static void leave(QWidget* from) {
+    QTest::keyClick(from, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+
+  void focus(QLineEdit* target) {
+    target->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+  }
+
+ private slots:
+  void init() {
+    messages.clear();
+    MessageBox::setAnswerer([this](const QString& title, const QString& text) {
+      QCOMPARE(title, QStringLiteral("VELARO 2007"));
+      messages << text;
+    });
+    state = std::make_unique<AppState>();
+    host.calls.clear();
+    form = std::make_unique<FrmInOut>(*state, host);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void cleanup() {
+    form.reset();
+    MessageBox::clearAnswerer();
+  }
+
+  void keysEmptyOrReplaceBeforeTheyLand_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("minus empties the angle") << "txtHDPP"
+                                             << "12"
+                                             << "-"
+                                             << "-"
+                                             << "0";
+    QTest::newRow("negative angle typed in full") << "txtHDPP"
+                                                  << "12"
+                                                  << "-12"
+                                                  << "-12"
+                                                  << "-12";
+    QTest::newRow("plus empties the angle") << "txtVDO"
+                                            << "3"
+                                            << "+7"
+                                            << "+7"
+                                            << "7";
+    QTest::newRow("full angle box empties") << "txtHDPP"
+                                            << "+10"
+                                            << "5"
+                                            << "5"
+                                            << "5";
+    QTest::newRow("digit appends below three") << "txtCDPP"
+                                               << "12"
+                                               << "3"
+                                               << "123"
+                                               << "123";
+    QTest::newRow("backspace empties the angle") << "txtHDN"
+                                                 << "12"
+                                                 << "\b"
+                                                 << ""
+                                                 << "0";
+    QTest::newRow("minus empties the excursion") << "txtLAAUF"
+                                                 << "7"
+                                                 << "-3"
+                                                 << "-3"
+                                                 << "-3";
+    QTest::newRow("full head posture box empties") << "txtZHORZ"
+                                                   << "-10"
+                                                   << "4"
+                                                   << "4"
+                                                   << "4";
+    QTest::newRow("full axial length empties") << "txtALRA"
+                                               << "24"
+                                               << "22"
+                                               << "22"
+                                               << "22";
+    QTest::newRow("axial digit appends below two") << "txtALLA"
+                                                   << "2"
+                                                   << "5"
+                                                   << "25"
+                                                   << "25";
+    QTest::newRow("axial minus does not empty") << "txtALLA"
+                                                << "2"
+                                                << "-"
+                                                << "2-"
+                                                << "2";
+    QTest::newRow("backspace empties the axial length") << "txtALLA"
+                                                        << "24"
+                                                        << "\b"
+                                                        << ""
+                                                        << "0";
+    QTest::newRow("lower-case j becomes J") << "txtNRC"
+                                            << "N"
+                                            << "j"
+                                            << "J"
+                                            << "J";
+    QTest::newRow("N replaces J") << "txtNRC"
+                                  << "J"
+                                  << "N"
+                                  << "N"
+                                  << "N";
+    QTest::newRow("squinting eye l becomes L") << "txtSQE"
+                                               << "R"
+                                               << "l"
+                                               << "L"
+                                               << "L";
+    QTest::newRow("squinting eye b becomes B") << "txtSQE"
+                                               << "R"
+                                               << "b"
+                                               << "B"
+                                               << "B";
+    QTest::newRow("backspace empties the surname") << "txtName"
+                                                   << "Meier"
+                                                   << "\b"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("surname typed") << "txtName"
+                                   << ""
+                                   << "Müller"
+                                   << "Müller"
+                                   << "Müller";
+    QTest::newRow("first name longer than 20 while typing") << "txtFirstname"
+                                                            << ""
+                                                            << "Maximilian-Alexander-Jo"
+                                                            << "Maximilian-Alexander-Jo"
+                                                            << "Maximilian-Alexander-Jo";
+    QTest::newRow("backspace empties the date") << "txtDoExam"
+                                                << "TT.MM.JJJJ"
+                                                << "\b"
+                                                << ""
+                                                << "unset";
+    QTest::newRow("date stored once valid") << "txtDoBirth"
+                                            << ""
+                                            << "3.10.1990"
+                                            << "3.10.1990"
+                                            << "3.10.1990";
+  }
+
+  void keysEmptyOrReplaceBeforeTheyLand() {
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QLineEdit* target = box(name);
+    target->setText(start);
+    focus(target);
+    type(target, keys);
+    QTEST(target->text(), "text");
+    QTEST(field(name), "stored");
+    QVERIFY(messages.isEmpty());
+  }
+
+  void wrongLettersAreToldButNotBlocked_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString nrc = QStringLiteral("Bitte nur (J)a oder (N)ein eingeben!");
+    const QString sqe = QStringLiteral("Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
+    QTest::newRow("NRK backspace") << "txtNRC"
+                                   << "N"
+                                   << "\b"
+                                   << "" << nrc;
+    QTest::newRow("NRK wrong letter into a full box") << "txtNRC"
+                                                      << "N"
+                                                      << "x"
+                                                      << "N" << nrc;
+    QTest::newRow("NRK wrong letter lands in an empty box") << "txtNRC"
+                                                            << ""
+                                                            << "y"
+                                                            << "Y" << nrc;
+    QTest::newRow("squinting eye wrong letter") << "txtSQE"
+                                                << "R"
+                                                << "x"
+                                                << "R" << sqe;
+    QTest::newRow("squinting eye backspace") << "txtSQE"
+                                             << "L"
+                                             << "\b"
+                                             << "" << sqe;
+  }
+
+  void wrongLettersAreToldButNotBlocked() {
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QLineEdit* target = box(name);
+    target->setText(start);
+    focus(target);
+    type(target, keys);
+    QTEST(target->text(), "text");
+    QTEST(field(name), "text");
+    QFETCH(QString, message);
+    QCOMPARE(messages, QStringList{message});
+  }
+
+  void leavingRestoresDefaultsOrRefuses_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");
+    const QString notNumber = QStringLiteral("Bitte nur Zahlen eingeben!");
+    const QString angle = QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!");
+    const QString cyclo = QStringLiteral("Nur Zahlen von -50 to +50 [°]zulässig!");
+    const QString excursion = QStringLiteral("Nur Zahlen von -11 bis +11 [mm] zulässig!");
+    const QString elevation = QStringLiteral("Nur Zahlen von -8 bis +8 [mm] zulässig!");
+    const QString axial = QStringLiteral("Nur Zahlen von 17 bis 35 [mm]zulässig!");
+    const QString date = QStringLiteral("Bitte korrektes Datum als TT.MM.JJJJ eingeben!");
+    const QString thirty = QString(30, u'a');
+    const QString twenty = QString(20, u'b');
+    QTest::newRow("angle 50") << "txtHDPP"
+                              << "50"
+                              << ""
+                              << "50"
+                              << "50";
+    QTest::newRow("angle -50") << "txtVDREU"
+                               << "-50"
+                               << ""
+                               << "-50"
+                               << "-50";
+    QTest::newRow("angle 51") << "txtHDPP"
+                              << "51" << angle << "51"
+                              << "51";
+    QTest::newRow("angle -51") << "txtVDLI"
+                               << "-51" << angle << "-51"
+                               << "-51";
+    QTest::newRow("angle 2.5 ties to even") << "txtHDPP"
+                                            << "2.5"
+                                            << ""
+                                            << "2.5"
+                                            << "2";
+    QTest::newRow("angle 3.5 ties to even") << "txtHDPP"
+                                            << "3.5"
+                                            << ""
+                                            << "3.5"
+                                            << "4";
+    QTest::newRow("angle 50.5 rounds into range") << "txtHDO"
+                                                  << "50.5"
+                                                  << ""
+                                                  << "50.5"
+                                                  << "50";
+    QTest::newRow("angle with letters") << "txtHDPP"
+                                        << "12a" << notNumber << "12a"
+                                        << "12";
+    QTest::newRow("lone sign") << "txtHDU"
+                               << "-" << notNumber << "-"
+                               << "0";
+    QTest::newRow("decimal comma") << "txtVDPP"
+                                   << "2,5" << notNumber << "2,5"
+                                   << "2";
+    QTest::newRow("exponent in range") << "txtHDPP"
+                                       << "5e0"
+                                       << ""
+                                       << "5e0"
+                                       << "5";
+    QTest::newRow("exponent beyond 16 bits") << "txtHDPP"
+                                             << "1e5" << angle << "1e5"
+                                             << "32767";
+    QTest::newRow("empty angle") << "txtHDLIO"
+                                 << ""
+                                 << ""
+                                 << "0"
+                                 << "0";
+    QTest::newRow("near angle 51") << "txtHDN"
+                                   << "51" << angle << "51"
+                                   << "51";
+    QTest::newRow("head posture 51") << "txtZNEIG"
+                                     << "51" << angle << "51"
+                                     << "51";
+    QTest::newRow("empty head posture") << "txtZVERT"
+                                        << ""
+                                        << ""
+                                        << "0"
+                                        << "0";
+    QTest::newRow("cyclo 51") << "txtCDU"
+                              << "51" << cyclo << "51"
+                              << "51";
+    QTest::newRow("cyclo -50") << "txtCDO"
+                               << "-50"
+                               << ""
+                               << "-50"
+                               << "-50";
+    QTest::newRow("empty cyclo") << "txtCDPP"
+                                 << ""
+                                 << ""
+                                 << "0"
+                                 << "0";
+    QTest::newRow("excursion 11") << "txtLAABD"
+                                  << "11"
+                                  << ""
+                                  << "11"
+                                  << "11";
+    QTest::newRow("excursion -12") << "txtRAADD"
+                                   << "-12" << excursion << "-12"
+                                   << "-12";
+    QTest::newRow("excursion letters") << "txtRAABW"
+                                       << "ab" << notNumber << "ab"
+                                       << "0";
+    QTest::newRow("empty excursion") << "txtLAABW"
+                                     << ""
+                                     << ""
+                                     << "10"
+                                     << "10";
+    QTest::newRow("elevation -8") << "txtRAAUF"
+                                  << "-8"
+                                  << ""
+                                  << "-8"
+                                  << "-8";
+    QTest::newRow("elevation 9") << "txtLAAUF"
+                                 << "9" << elevation << "9"
+                                 << "9";
+    QTest::newRow("empty elevation") << "txtRAAUF"
+                                     << ""
+                                     << ""
+                                     << "7"
+                                     << "7";
+    QTest::newRow("axial 17") << "txtALRA"
+                              << "17"
+                              << ""
+                              << "17"
+                              << "17";
+    QTest::newRow("axial 35") << "txtALLA"
+                              << "35"
+                              << ""
+                              << "35"
+                              << "35";
+    QTest::newRow("axial 16") << "txtALRA"
+                              << "16" << axial << "16"
+                              << "16";
+    QTest::newRow("axial 36") << "txtALLA"
+                              << "36" << axial << "36"
+                              << "36";
+    QTest::newRow("axial negative") << "txtALLA"
+                                    << "-2" << axial << "-2"
+                                    << "-2";
+    QTest::newRow("empty axial") << "txtALRA"
+                                 << ""
+                                 << ""
+                                 << "24"
+                                 << "24";
+    QTest::newRow("NRK J") << "txtNRC"
+                           << "J"
+                           << ""
+                           << "J"
+                           << "J";
+    QTest::newRow("NRK wrong letter") << "txtNRC"
+                                      << "x"
+                                      << "Bitte nur (J)a oder (N)ein eingeben!"
+                                      << "X"
+                                      << "X";
+    QTest::newRow("empty NRK") << "txtNRC"
+                               << ""
+                               << ""
+                               << "N"
+                               << "N";
+    QTest::newRow("squinting eye B") << "txtSQE"
+                                     << "b"
+                                     << ""
+                                     << "B"
+                                     << "B";
+    QTest::newRow("squinting eye wrong letter") << "txtSQE"
+                                                << "q"
+                                                << "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!"
+                                                << "Q"
+                                                << "Q";
+    QTest::newRow("empty squinting eye") << "txtSQE"
+                                         << ""
+                                         << ""
+                                         << "R"
+                                         << "R";
+    QTest::newRow("surname of 30") << "txtName" << thirty << "" << thirty << thirty;
+    QTest::newRow("surname of 31") << "txtName" << thirty + "a"
+                                   << "Input must not exceed 30 characters!" << thirty + "a" << thirty + "a";
+    QTest::newRow("empty surname") << "txtName"
+                                   << ""
+                                   << ""
+                                   << "Name"
+                                   << "Name";
+    QTest::newRow("first name of 20") << "txtFirstname" << twenty << "" << twenty << twenty;
+    QTest::newRow("first name of 21") << "txtFirstname" << twenty + "b"
+                                      << "Bitte nicht mehr als 20 Zeichen eingeben!" << twenty + "b" << twenty + "b";
+    QTest::newRow("empty first name") << "txtFirstname"
+                                      << ""
+                                      << ""
+                                      << "Vorname"
+                                      << "Vorname";
+    QTest::newRow("leap day") << "txtDoBirth"
+                              << "29.02.2000"
+                              << ""
+                              << "29.02.2000"
+                              << "29.2.2000";
+    QTest::newRow("date prompt kept") << "txtDoExam"
+                                      << "TT.MM.JJJJ"
+                                      << ""
+                                      << "TT.MM.JJJJ"
+                                      << "unset";
+    QTest::newRow("impossible date") << "txtDoBirth"
+                                     << "31.02.2000" << date << "TT.MM.JJJJ"
+                                     << "unset";
+    QTest::newRow("two-digit year") << "txtDoExam"
+                                    << "1.2.99" << date << "TT.MM.JJJJ"
+                                    << "unset";
+    QTest::newRow("empty date") << "txtDoExam"
+                                << "" << date << "TT.MM.JJJJ"
+                                << "unset";
+  }
+
+  void leavingRestoresDefaultsOrRefuses() {
+    QFETCH(QString, name);
+    QFETCH(QString, entered);
+    QFETCH(QString, message);
+    QLineEdit* target = box(name);
+    focus(target);
+    target->setText(entered);
+    leave(target);
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(target->text(), "text");
+    QTEST(field(name), "stored");
+    QCOMPARE(QApplication::focusWidget() == target, !message.isEmpty());
+  }
+
+  void refusedDateCanBeLeftAtOnce() {
+    QLineEdit* date = box("txtDoBirth");
+    focus(date);
+    date->setText("31.02.2000");
+    leave(date);
+    QCOMPARE(QApplication::focusWidget(), date);
+    leave(date);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), box("txtDoExam"));
+  }
+
+  void refusalIsShownOnceAndTheAimedAtBoxGetsNoFocusRule() {
+    QLineEdit* angle = box("txtHDPP");
+    QTest::mouseClick(option("optFillAll"), Qt::LeftButton);
+    focus(angle);
+    angle->setText("77");
+    box("txtNRC")->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(messages, QStringList{"Nur Zahlen von -50 bis +50 [°] zulässig!"});
+    QCOMPARE(QApplication::focusWidget(), angle);
+    // txtNRC never really had the focus: "alle gleich" stays selected and enabled.
+    QVERIFY(option("optFillAll")->isChecked());
+    QVERIFY(option("optFillAll")->isEnabled());
+  }
+
+  void refusedEntryStopsTheCommand_data() {
+    QTest::addColumn<Trigger>("trigger");
+    QTest::newRow("mouse on Indikation") << Trigger::MouseOnIndikation;
+    QTest::newRow("Enter in the box") << Trigger::EnterInBox;
+    QTest::newRow("accelerator Alt+I") << Trigger::AltI;
+    QTest::newRow("mouse on a fill mode") << Trigger::MouseOnFillOption;
+  }
+
+  void refusedEntryStopsTheCommand() {
+    QFETCH(Trigger, trigger);
+    QLineEdit* angle = box("txtHDPP");
+    focus(angle);
+    type(angle, "12a");
+    switch (trigger) {
+      case Trigger::MouseOnIndikation:
+        QTest::mouseClick(form->findChild<QPushButton*>("cmdIndication"), Qt::LeftButton);
+        break;
+      case Trigger::EnterInBox:
+        QTest::keyClick(angle, Qt::Key_Return);
+        break;
+      case Trigger::AltI:
+        QTest::keyClick(angle, Qt::Key_I, Qt::AltModifier);
+        break;
+      case Trigger::MouseOnFillOption:
+        QTest::mouseClick(option("optFillAll"), Qt::LeftButton);
+        break;
+    }
+    QTest::qWait(200);  // longer than a button's animated click
+    QCOMPARE(messages, QStringList{"Bitte nur Zahlen eingeben!"});
+    QCOMPARE(QApplication::focusWidget(), angle);
+    QVERIFY(host.calls.isEmpty());
+    QVERIFY(form->findChild<QPlainTextEdit*>("txtHinweis")->isHidden());
+    QVERIFY(option("optSingleValue")->isChecked());
+  }
+
+  void acceptedEntryLetsEnterCompute() {
+    QLineEdit* angle = box("txtHDPP");
+    focus(angle);
+    type(angle, "\b");
+    QTest::keyClick(angle, Qt::Key_Return);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(angle->text(), QStringLiteral("0"));
+    QVERIFY(form->findChild<QPlainTextEdit*>("txtHinweis")->isVisible());
+  }
+
+  void doubleClickEmpties_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("angle") << "txtVDPP"
+                           << "0";
+    QTest::newRow("axial length") << "txtALRA"
+                                  << "0";
+    QTest::newRow("NRK") << "txtNRC"
+                         << "";
+    QTest::newRow("surname") << "txtName"
+                             << "";
+  }
+
+  void doubleClickEmpties() {
+    QFETCH(QString, name);
+    QLineEdit* target = box(name);
+    target->setText("J");
+    QTest::mouseDClick(target, Qt::LeftButton);
+    QCOMPARE(target->text(), QString());
+    QTEST(field(name), "stored");
+  }
+
+  void focusAdjustsTheFillModes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("singleValue");
+    QTest::addColumn<bool>("allEnabled");
+    QTest::addColumn<bool>("rowEnabled");
+    QTest::addColumn<bool>("columnEnabled");
+    QTest::newRow("grid") << "txtVDLIU" << false << true << true << true;
+    QTest::newRow("cyclo") << "txtCDO" << false << true << false << true;
+    QTest::newRow("near angle") << "txtHDN" << false << false << false << false;
+    QTest::newRow("NRK") << "txtNRC" << true << false << false << false;
+    QTest::newRow("squinting eye") << "txtSQE" << true << false << false << false;
+    QTest::newRow("axial length") << "txtALLA" << true << false << false << false;
+    QTest::newRow("excursion") << "txtRAABD" << true << false << false << false;
+    QTest::newRow("elevation") << "txtLAAUF" << true << false << false << false;
+    QTest::newRow("head posture") << "txtZVERT" << true << false << false << false;
+    QTest::newRow("patient data") << "txtDoExam" << false << false << false << false;
+  }
+
+  void focusAdjustsTheFillModes() {
+    QFETCH(QString, name);
+    QTest::mouseClick(option("optFillAll"), Qt::LeftButton);
+    focus(box("txtHDN"));  // disables the three fill modes first
+    focus(box(name));
+    QTEST(option("optSingleValue")->isChecked(), "singleValue");
+    QCOMPARE(option("optFillAll")->isChecked(), !option("optSingleValue")->isChecked());
+    QTEST(option("optFillAll")->isEnabled(), "allEnabled");
+    QTEST(option("optFillRow")->isEnabled(), "rowEnabled");
+    QTEST(option("optFillColumn")->isEnabled(), "columnEnabled");
+  }
+
+  void programSetTextStoresOnlyOnChange() {
+    QLineEdit* angle = box("txtHDREU");
+    angle->setText("7");
+    QCOMPARE(form->lastFieldTab(), std::optional<int>(23));
+    box("txtHDN")->setText("0");  // unchanged text: no change handling
+    QCOMPARE(form->lastFieldTab(), std::optional<int>(23));
+    state->record.hdreu = 99;
+    angle->setText("7");
+    QCOMPARE(state->record.hdreu, int16_t{99});
+  }
+};
+
+QTEST_MAIN(EntryFieldsTest)
+#include "entry_fields_test.moc"
