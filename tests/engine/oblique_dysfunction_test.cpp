@@ -69,18 +69,19 @@ bool noRawDose(const DoseTables& raw) {
 
 auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
-// Upshoot in adduction without palsy pattern: inferior oblique overaction.
-struct SursoCase {
+// The examined eye's adduction row and the oblique cells expected for it.
+struct AdductionRowCase {
   const char* name;
   Eye eye;
   int16_t up, level, down;
   Obliques want;
 };
 
-class SursoDosing : public ::testing::TestWithParam<SursoCase> {};
+// Upshoot in adduction without palsy pattern: inferior oblique overaction.
+class SursoDosing : public ::testing::TestWithParam<AdductionRowCase> {};
 
 TEST_P(SursoDosing, DosesTheObliquesOfTheUpshootingEye) {
-  const SursoCase& c = GetParam();
+  const AdductionRowCase& c = GetParam();
   CaseRun run{rows(c.eye, c.up, c.level, c.down)};
   EXPECT_EQ(run.line(1), "Strab. sursoadductorius " + eyeName(c.eye));
   EXPECT_EQ(run.store.diagCount, 2);
@@ -92,37 +93,38 @@ TEST_P(SursoDosing, DosesTheObliquesOfTheUpshootingEye) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SursoDosing,
     ::testing::Values(
-        SursoCase{"MarkerBelow5", RightEye, 6, 4, 2, {.infMain = kMarker}},
-        SursoCase{"Recess5", RightEye, 6, 5, 2, {.infMain = -4.25f, .infAnt = -4.25f}},
-        SursoCase{"Recess8", RightEye, 10, 8, 4, {.infMain = -6.8f, .infAnt = -6.8f}},
-        SursoCase{"UpEqualToDown", RightEye, 8, 8, 8, {.infMain = -6.8f, .infAnt = -6.8f}},
-        SursoCase{"Recess10", RightEye, 12, 10, 4, {.infMain = -8.5f, .infAnt = -8.5f}},
-        SursoCase{"XAbove9Shifts", RightEye, 12, 11, 4, {.infMain = -9, .infAnt = -9, .infShift = -0.35000038f}},
-        SursoCase{"XFrom10To11Recesses10", RightEye, 12, 12, 4, {.infMain = -10, .infAnt = -10}},
-        SursoCase{"XAbove11Shifts", RightEye, 14, 13, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.0500002f}},
-        SursoCase{"Recess14", RightEye, 14, 14, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.8999996f}},
-        SursoCase{"DownLargerPlicatesSuperior", RightEye, 4, 8, 10, {.supMain = 6.8f, .supAnt = 6.8f}},
-        SursoCase{"Both15",
-                  RightEye,
-                  16,
-                  15,
-                  4,
-                  {.supMain = 4.2613635f, .supAnt = 4.2613635f, .infMain = -4.6875f, .infAnt = -4.6875f}},
-        SursoCase{"Both16WhateverUpAndDown",
-                  RightEye,
-                  4,
-                  16,
-                  18,
-                  {.supMain = 4.5454545f, .supAnt = 4.5454545f, .infMain = -5, .infAnt = -5}},
-        SursoCase{"LeftRecess8", LeftEye, 10, 8, 4, {.infMain = -6.8f, .infAnt = -6.8f}},
-        SursoCase{"LeftXAbove11Shifts", LeftEye, 14, 13, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.0500002f}}),
+        AdductionRowCase{"MarkerBelow5", RightEye, 6, 4, 2, {.infMain = kMarker}},
+        AdductionRowCase{"Recess5", RightEye, 6, 5, 2, {.infMain = -4.25f, .infAnt = -4.25f}},
+        AdductionRowCase{"Recess8", RightEye, 10, 8, 4, {.infMain = -6.8f, .infAnt = -6.8f}},
+        AdductionRowCase{"UpEqualToDown", RightEye, 8, 8, 8, {.infMain = -6.8f, .infAnt = -6.8f}},
+        AdductionRowCase{"Recess10", RightEye, 12, 10, 4, {.infMain = -8.5f, .infAnt = -8.5f}},
+        AdductionRowCase{"XAbove9Shifts", RightEye, 12, 11, 4, {.infMain = -9, .infAnt = -9, .infShift = -0.35000038f}},
+        AdductionRowCase{"XFrom10To11Recesses10", RightEye, 12, 12, 4, {.infMain = -10, .infAnt = -10}},
+        AdductionRowCase{"XAbove11Shifts", RightEye, 14, 13, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.0500002f}},
+        AdductionRowCase{"Recess14", RightEye, 14, 14, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.8999996f}},
+        AdductionRowCase{"DownLargerPlicatesSuperior", RightEye, 4, 8, 10, {.supMain = 6.8f, .supAnt = 6.8f}},
+        AdductionRowCase{"Both15",
+                         RightEye,
+                         16,
+                         15,
+                         4,
+                         {.supMain = 4.2613635f, .supAnt = 4.2613635f, .infMain = -4.6875f, .infAnt = -4.6875f}},
+        AdductionRowCase{"Both16WhateverUpAndDown",
+                         RightEye,
+                         4,
+                         16,
+                         18,
+                         {.supMain = 4.5454545f, .supAnt = 4.5454545f, .infMain = -5, .infAnt = -5}},
+        AdductionRowCase{"LeftRecess8", LeftEye, 10, 8, 4, {.infMain = -6.8f, .infAnt = -6.8f}},
+        AdductionRowCase{
+            "LeftXAbove11Shifts", LeftEye, 14, 13, 4, {.infMain = -9, .infAnt = -9, .infShift = -2.0500002f}}),
     caseName);
 
 // Downshoot in adduction: superior oblique overaction.
-class DeorsoDosing : public ::testing::TestWithParam<SursoCase> {};
+class DeorsoDosing : public ::testing::TestWithParam<AdductionRowCase> {};
 
 TEST_P(DeorsoDosing, DosesTheObliquesOfTheDownshootingEye) {
-  const SursoCase& c = GetParam();
+  const AdductionRowCase& c = GetParam();
   CaseRun run{rows(c.eye, c.up, c.level, c.down)};
   EXPECT_EQ(run.line(1), "Strab. deorsoadductorius " + eyeName(c.eye));
   EXPECT_EQ(run.store.diagCount, 2);
@@ -133,26 +135,27 @@ TEST_P(DeorsoDosing, DosesTheObliquesOfTheDownshootingEye) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeorsoDosing,
-    ::testing::Values(SursoCase{"MarkerBelow5", RightEye, -4, -4, -4, {.supMain = kMarker}},
-                      SursoCase{"Recess5", RightEye, -2, -5, -6, {.supMain = -5, .supAnt = -5}},
-                      SursoCase{"Recess8", RightEye, -2, -8, -10, {.supMain = -8, .supAnt = -8}},
-                      SursoCase{"UpEqualToDownRecesses", RightEye, -8, -8, -8, {.supMain = -8, .supAnt = -8}},
-                      SursoCase{"UpLargerPlicatesInferior", RightEye, -10, -8, -2, {.infMain = 8, .infAnt = 8}},
-                      SursoCase{"Recess10", RightEye, -2, -10, -12, {.supMain = -10, .supAnt = -10}},
-                      SursoCase{"Both11",
-                                RightEye,
-                                -2,
-                                -11,
-                                -12,
-                                {.supMain = -3.4375f, .supAnt = -3.4375f, .infMain = 3.4375f, .infAnt = 3.4375f}},
-                      SursoCase{"Both12WhateverUpAndDown",
-                                RightEye,
-                                -10,
-                                -12,
-                                -2,
-                                {.supMain = -3.75f, .supAnt = -3.75f, .infMain = 3.75f, .infAnt = 3.75f}},
-                      SursoCase{"LeftRecess8", LeftEye, -2, -8, -10, {.supMain = -8, .supAnt = -8}},
-                      SursoCase{"LeftUpLargerPlicatesInferior", LeftEye, -10, -8, -2, {.infMain = 8, .infAnt = 8}}),
+    ::testing::Values(
+        AdductionRowCase{"MarkerBelow5", RightEye, -4, -4, -4, {.supMain = kMarker}},
+        AdductionRowCase{"Recess5", RightEye, -2, -5, -6, {.supMain = -5, .supAnt = -5}},
+        AdductionRowCase{"Recess8", RightEye, -2, -8, -10, {.supMain = -8, .supAnt = -8}},
+        AdductionRowCase{"UpEqualToDownRecesses", RightEye, -8, -8, -8, {.supMain = -8, .supAnt = -8}},
+        AdductionRowCase{"UpLargerPlicatesInferior", RightEye, -10, -8, -2, {.infMain = 8, .infAnt = 8}},
+        AdductionRowCase{"Recess10", RightEye, -2, -10, -12, {.supMain = -10, .supAnt = -10}},
+        AdductionRowCase{"Both11",
+                         RightEye,
+                         -2,
+                         -11,
+                         -12,
+                         {.supMain = -3.4375f, .supAnt = -3.4375f, .infMain = 3.4375f, .infAnt = 3.4375f}},
+        AdductionRowCase{"Both12WhateverUpAndDown",
+                         RightEye,
+                         -10,
+                         -12,
+                         -2,
+                         {.supMain = -3.75f, .supAnt = -3.75f, .infMain = 3.75f, .infAnt = 3.75f}},
+        AdductionRowCase{"LeftRecess8", LeftEye, -2, -8, -10, {.supMain = -8, .supAnt = -8}},
+        AdductionRowCase{"LeftUpLargerPlicatesInferior", LeftEye, -10, -8, -2, {.infMain = 8, .infAnt = 8}}),
     caseName);
 
 // A small deviation in adduction reaches the routine through the other eye and a significant pattern.
