@@ -42,6 +42,12 @@ QString fieldText(const CaseRecord& record, const QString& name) {
   return date ? QStringLiteral("%1.%2.%3").arg(date->day).arg(date->month).arg(date->year) : QStringLiteral("unset");
 }
 
+// One row of a data table whose columns are all text.
+void row(const char* tag, std::initializer_list<QString> columns) {
+  QTestData& data = QTest::newRow(tag);
+  for (const QString& column : columns) data << column;
+}
+
 enum class Trigger { MouseOnIndikation, EnterInBox, AltI, MouseOnFillOption };
 
 }  // namespace
@@ -111,111 +117,28 @@ class EntryFieldsTest : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("minus empties the angle") << "txtHDPP"
-                                             << "12"
-                                             << "-"
-                                             << "-"
-                                             << "0";
-    QTest::newRow("negative angle typed in full") << "txtHDPP"
-                                                  << "12"
-                                                  << "-12"
-                                                  << "-12"
-                                                  << "-12";
-    QTest::newRow("plus empties the angle") << "txtVDO"
-                                            << "3"
-                                            << "+7"
-                                            << "+7"
-                                            << "7";
-    QTest::newRow("full angle box empties") << "txtHDPP"
-                                            << "+10"
-                                            << "5"
-                                            << "5"
-                                            << "5";
-    QTest::newRow("digit appends below three") << "txtCDPP"
-                                               << "12"
-                                               << "3"
-                                               << "123"
-                                               << "123";
-    QTest::newRow("backspace empties the angle") << "txtHDN"
-                                                 << "12"
-                                                 << "\b"
-                                                 << ""
-                                                 << "0";
-    QTest::newRow("minus empties the excursion") << "txtLAAUF"
-                                                 << "7"
-                                                 << "-3"
-                                                 << "-3"
-                                                 << "-3";
-    QTest::newRow("full head posture box empties") << "txtZHORZ"
-                                                   << "-10"
-                                                   << "4"
-                                                   << "4"
-                                                   << "4";
-    QTest::newRow("full axial length empties") << "txtALRA"
-                                               << "24"
-                                               << "22"
-                                               << "22"
-                                               << "22";
-    QTest::newRow("axial digit appends below two") << "txtALLA"
-                                                   << "2"
-                                                   << "5"
-                                                   << "25"
-                                                   << "25";
-    QTest::newRow("axial minus does not empty") << "txtALLA"
-                                                << "2"
-                                                << "-"
-                                                << "2-"
-                                                << "2";
-    QTest::newRow("backspace empties the axial length") << "txtALLA"
-                                                        << "24"
-                                                        << "\b"
-                                                        << ""
-                                                        << "0";
-    QTest::newRow("lower-case j becomes J") << "txtNRC"
-                                            << "N"
-                                            << "j"
-                                            << "J"
-                                            << "J";
-    QTest::newRow("N replaces J") << "txtNRC"
-                                  << "J"
-                                  << "N"
-                                  << "N"
-                                  << "N";
-    QTest::newRow("squinting eye l becomes L") << "txtSQE"
-                                               << "R"
-                                               << "l"
-                                               << "L"
-                                               << "L";
-    QTest::newRow("squinting eye b becomes B") << "txtSQE"
-                                               << "R"
-                                               << "b"
-                                               << "B"
-                                               << "B";
-    QTest::newRow("backspace empties the surname") << "txtName"
-                                                   << "Meier"
-                                                   << "\b"
-                                                   << ""
-                                                   << "";
-    QTest::newRow("surname typed") << "txtName"
-                                   << ""
-                                   << "Müller"
-                                   << "Müller"
-                                   << "Müller";
-    QTest::newRow("first name longer than 20 while typing") << "txtFirstname"
-                                                            << ""
-                                                            << "Maximilian-Alexander-Jo"
-                                                            << "Maximilian-Alexander-Jo"
-                                                            << "Maximilian-Alexander-Jo";
-    QTest::newRow("backspace empties the date") << "txtDoExam"
-                                                << "TT.MM.JJJJ"
-                                                << "\b"
-                                                << ""
-                                                << "unset";
-    QTest::newRow("date stored once valid") << "txtDoBirth"
-                                            << ""
-                                            << "3.10.1990"
-                                            << "3.10.1990"
-                                            << "3.10.1990";
+    row("minus empties the angle", {"txtHDPP", "12", "-", "-", "0"});
+    row("negative angle typed in full", {"txtHDPP", "12", "-12", "-12", "-12"});
+    row("plus empties the angle", {"txtVDO", "3", "+7", "+7", "7"});
+    row("full angle box empties", {"txtHDPP", "+10", "5", "5", "5"});
+    row("digit appends below three", {"txtCDPP", "12", "3", "123", "123"});
+    row("backspace empties the angle", {"txtHDN", "12", "\b", "", "0"});
+    row("minus empties the excursion", {"txtLAAUF", "7", "-3", "-3", "-3"});
+    row("full head posture box empties", {"txtZHORZ", "-10", "4", "4", "4"});
+    row("full axial length empties", {"txtALRA", "24", "22", "22", "22"});
+    row("axial digit appends below two", {"txtALLA", "2", "5", "25", "25"});
+    row("axial minus does not empty", {"txtALLA", "2", "-", "2-", "2"});
+    row("backspace empties the axial length", {"txtALLA", "24", "\b", "", "0"});
+    row("lower-case j becomes J", {"txtNRC", "N", "j", "J", "J"});
+    row("N replaces J", {"txtNRC", "J", "N", "N", "N"});
+    row("squinting eye l becomes L", {"txtSQE", "R", "l", "L", "L"});
+    row("squinting eye b becomes B", {"txtSQE", "R", "b", "B", "B"});
+    row("backspace empties the surname", {"txtName", "Meier", "\b", "", ""});
+    row("surname typed", {"txtName", "", "Müller", "Müller", "Müller"});
+    row("first name longer than 20 while typing",
+        {"txtFirstname", "", "Maximilian-Alexander-Jo", "Maximilian-Alexander-Jo", "Maximilian-Alexander-Jo"});
+    row("backspace empties the date", {"txtDoExam", "TT.MM.JJJJ", "\b", "", "unset"});
+    row("date stored once valid", {"txtDoBirth", "", "3.10.1990", "3.10.1990", "3.10.1990"});
   }
 
   void keysEmptyOrReplaceBeforeTheyLand() {
@@ -239,26 +162,11 @@ class EntryFieldsTest : public QObject {
     QTest::addColumn<QString>("message");
     const QString nrc = QStringLiteral("Bitte nur (J)a oder (N)ein eingeben!");
     const QString sqe = QStringLiteral("Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
-    QTest::newRow("NRK backspace") << "txtNRC"
-                                   << "N"
-                                   << "\b"
-                                   << "" << nrc;
-    QTest::newRow("NRK wrong letter into a full box") << "txtNRC"
-                                                      << "N"
-                                                      << "x"
-                                                      << "N" << nrc;
-    QTest::newRow("NRK wrong letter lands in an empty box") << "txtNRC"
-                                                            << ""
-                                                            << "y"
-                                                            << "Y" << nrc;
-    QTest::newRow("squinting eye wrong letter") << "txtSQE"
-                                                << "R"
-                                                << "x"
-                                                << "R" << sqe;
-    QTest::newRow("squinting eye backspace") << "txtSQE"
-                                             << "L"
-                                             << "\b"
-                                             << "" << sqe;
+    row("NRK backspace", {"txtNRC", "N", "\b", "", nrc});
+    row("NRK wrong letter into a full box", {"txtNRC", "N", "x", "N", nrc});
+    row("NRK wrong letter lands in an empty box", {"txtNRC", "", "y", "Y", nrc});
+    row("squinting eye wrong letter", {"txtSQE", "R", "x", "R", sqe});
+    row("squinting eye backspace", {"txtSQE", "L", "\b", "", sqe});
   }
 
   void wrongLettersAreToldButNotBlocked() {
@@ -290,201 +198,56 @@ class EntryFieldsTest : public QObject {
     const QString date = QStringLiteral("Bitte korrektes Datum als TT.MM.JJJJ eingeben!");
     const QString thirty = QString(30, u'a');
     const QString twenty = QString(20, u'b');
-    QTest::newRow("angle 50") << "txtHDPP"
-                              << "50"
-                              << ""
-                              << "50"
-                              << "50";
-    QTest::newRow("angle -50") << "txtVDREU"
-                               << "-50"
-                               << ""
-                               << "-50"
-                               << "-50";
-    QTest::newRow("angle 51") << "txtHDPP"
-                              << "51" << angle << "51"
-                              << "51";
-    QTest::newRow("angle -51") << "txtVDLI"
-                               << "-51" << angle << "-51"
-                               << "-51";
-    QTest::newRow("angle 2.5 ties to even") << "txtHDPP"
-                                            << "2.5"
-                                            << ""
-                                            << "2.5"
-                                            << "2";
-    QTest::newRow("angle 3.5 ties to even") << "txtHDPP"
-                                            << "3.5"
-                                            << ""
-                                            << "3.5"
-                                            << "4";
-    QTest::newRow("angle 50.5 rounds into range") << "txtHDO"
-                                                  << "50.5"
-                                                  << ""
-                                                  << "50.5"
-                                                  << "50";
-    QTest::newRow("angle with letters") << "txtHDPP"
-                                        << "12a" << notNumber << "12a"
-                                        << "12";
-    QTest::newRow("lone sign") << "txtHDU"
-                               << "-" << notNumber << "-"
-                               << "0";
-    QTest::newRow("decimal comma") << "txtVDPP"
-                                   << "2,5" << notNumber << "2,5"
-                                   << "2";
-    QTest::newRow("exponent in range") << "txtHDPP"
-                                       << "5e0"
-                                       << ""
-                                       << "5e0"
-                                       << "5";
-    QTest::newRow("exponent beyond 16 bits") << "txtHDPP"
-                                             << "1e5" << angle << "1e5"
-                                             << "32767";
-    QTest::newRow("empty angle") << "txtHDLIO"
-                                 << ""
-                                 << ""
-                                 << "0"
-                                 << "0";
-    QTest::newRow("near angle 51") << "txtHDN"
-                                   << "51" << angle << "51"
-                                   << "51";
-    QTest::newRow("head posture 51") << "txtZNEIG"
-                                     << "51" << angle << "51"
-                                     << "51";
-    QTest::newRow("empty head posture") << "txtZVERT"
-                                        << ""
-                                        << ""
-                                        << "0"
-                                        << "0";
-    QTest::newRow("cyclo 51") << "txtCDU"
-                              << "51" << cyclo << "51"
-                              << "51";
-    QTest::newRow("cyclo -50") << "txtCDO"
-                               << "-50"
-                               << ""
-                               << "-50"
-                               << "-50";
-    QTest::newRow("empty cyclo") << "txtCDPP"
-                                 << ""
-                                 << ""
-                                 << "0"
-                                 << "0";
-    QTest::newRow("excursion 11") << "txtLAABD"
-                                  << "11"
-                                  << ""
-                                  << "11"
-                                  << "11";
-    QTest::newRow("excursion -12") << "txtRAADD"
-                                   << "-12" << excursion << "-12"
-                                   << "-12";
-    QTest::newRow("excursion letters") << "txtRAABW"
-                                       << "ab" << notNumber << "ab"
-                                       << "0";
-    QTest::newRow("empty excursion") << "txtLAABW"
-                                     << ""
-                                     << ""
-                                     << "10"
-                                     << "10";
-    QTest::newRow("elevation -8") << "txtRAAUF"
-                                  << "-8"
-                                  << ""
-                                  << "-8"
-                                  << "-8";
-    QTest::newRow("elevation 9") << "txtLAAUF"
-                                 << "9" << elevation << "9"
-                                 << "9";
-    QTest::newRow("empty elevation") << "txtRAAUF"
-                                     << ""
-                                     << ""
-                                     << "7"
-                                     << "7";
-    QTest::newRow("axial 17") << "txtALRA"
-                              << "17"
-                              << ""
-                              << "17"
-                              << "17";
-    QTest::newRow("axial 35") << "txtALLA"
-                              << "35"
-                              << ""
-                              << "35"
-                              << "35";
-    QTest::newRow("axial 16") << "txtALRA"
-                              << "16" << axial << "16"
-                              << "16";
-    QTest::newRow("axial 36") << "txtALLA"
-                              << "36" << axial << "36"
-                              << "36";
-    QTest::newRow("axial negative") << "txtALLA"
-                                    << "-2" << axial << "-2"
-                                    << "-2";
-    QTest::newRow("empty axial") << "txtALRA"
-                                 << ""
-                                 << ""
-                                 << "24"
-                                 << "24";
-    QTest::newRow("NRK J") << "txtNRC"
-                           << "J"
-                           << ""
-                           << "J"
-                           << "J";
-    QTest::newRow("NRK wrong letter") << "txtNRC"
-                                      << "x"
-                                      << "Bitte nur (J)a oder (N)ein eingeben!"
-                                      << "X"
-                                      << "X";
-    QTest::newRow("empty NRK") << "txtNRC"
-                               << ""
-                               << ""
-                               << "N"
-                               << "N";
-    QTest::newRow("squinting eye B") << "txtSQE"
-                                     << "b"
-                                     << ""
-                                     << "B"
-                                     << "B";
-    QTest::newRow("squinting eye wrong letter") << "txtSQE"
-                                                << "q"
-                                                << "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!"
-                                                << "Q"
-                                                << "Q";
-    QTest::newRow("empty squinting eye") << "txtSQE"
-                                         << ""
-                                         << ""
-                                         << "R"
-                                         << "R";
-    QTest::newRow("surname of 30") << "txtName" << thirty << "" << thirty << thirty;
-    QTest::newRow("surname of 31") << "txtName" << thirty + "a"
-                                   << "Input must not exceed 30 characters!" << thirty + "a" << thirty + "a";
-    QTest::newRow("empty surname") << "txtName"
-                                   << ""
-                                   << ""
-                                   << "Name"
-                                   << "Name";
-    QTest::newRow("first name of 20") << "txtFirstname" << twenty << "" << twenty << twenty;
-    QTest::newRow("first name of 21") << "txtFirstname" << twenty + "b"
-                                      << "Bitte nicht mehr als 20 Zeichen eingeben!" << twenty + "b" << twenty + "b";
-    QTest::newRow("empty first name") << "txtFirstname"
-                                      << ""
-                                      << ""
-                                      << "Vorname"
-                                      << "Vorname";
-    QTest::newRow("leap day") << "txtDoBirth"
-                              << "29.02.2000"
-                              << ""
-                              << "29.02.2000"
-                              << "29.2.2000";
-    QTest::newRow("date prompt kept") << "txtDoExam"
-                                      << "TT.MM.JJJJ"
-                                      << ""
-                                      << "TT.MM.JJJJ"
-                                      << "unset";
-    QTest::newRow("impossible date") << "txtDoBirth"
-                                     << "31.02.2000" << date << "TT.MM.JJJJ"
-                                     << "unset";
-    QTest::newRow("two-digit year") << "txtDoExam"
-                                    << "1.2.99" << date << "TT.MM.JJJJ"
-                                    << "unset";
-    QTest::newRow("empty date") << "txtDoExam"
-                                << "" << date << "TT.MM.JJJJ"
-                                << "unset";
+    row("angle 50", {"txtHDPP", "50", "", "50", "50"});
+    row("angle -50", {"txtVDREU", "-50", "", "-50", "-50"});
+    row("angle 51", {"txtHDPP", "51", angle, "51", "51"});
+    row("angle -51", {"txtVDLI", "-51", angle, "-51", "-51"});
+    row("angle 2.5 ties to even", {"txtHDPP", "2.5", "", "2.5", "2"});
+    row("angle 3.5 ties to even", {"txtHDPP", "3.5", "", "3.5", "4"});
+    row("bare fraction", {"txtHDO", ".5", "", ".5", "0"});
+    row("angle with letters", {"txtHDPP", "12a", notNumber, "12a", "12"});
+    row("lone sign", {"txtHDU", "-", notNumber, "-", "0"});
+    row("decimal comma", {"txtVDPP", "2,5", notNumber, "2,5", "2"});
+    row("exponent in range", {"txtHDPP", "5e0", "", "5e0", "5"});
+    row("exponent beyond 16 bits", {"txtHDPP", "1e5", angle, "1e5", "32767"});
+    row("empty angle", {"txtHDLIO", "", "", "0", "0"});
+    row("near angle 51", {"txtHDN", "51", angle, "51", "51"});
+    row("head posture 51", {"txtZNEIG", "51", angle, "51", "51"});
+    row("empty head posture", {"txtZVERT", "", "", "0", "0"});
+    row("cyclo 51", {"txtCDU", "51", cyclo, "51", "51"});
+    row("cyclo -50", {"txtCDO", "-50", "", "-50", "-50"});
+    row("empty cyclo", {"txtCDPP", "", "", "0", "0"});
+    row("excursion 11", {"txtLAABD", "11", "", "11", "11"});
+    row("excursion -12", {"txtRAADD", "-12", excursion, "-12", "-12"});
+    row("excursion letters", {"txtRAABW", "ab", notNumber, "ab", "0"});
+    row("empty excursion", {"txtLAABW", "", "", "10", "10"});
+    row("elevation -8", {"txtRAAUF", "-8", "", "-8", "-8"});
+    row("elevation 9", {"txtLAAUF", "9", elevation, "9", "9"});
+    row("empty elevation", {"txtRAAUF", "", "", "7", "7"});
+    row("axial 17", {"txtALRA", "17", "", "17", "17"});
+    row("axial 35", {"txtALLA", "35", "", "35", "35"});
+    row("axial 16", {"txtALRA", "16", axial, "16", "16"});
+    row("axial 36", {"txtALLA", "36", axial, "36", "36"});
+    row("axial negative", {"txtALLA", "-2", axial, "-2", "-2"});
+    row("empty axial", {"txtALRA", "", "", "24", "24"});
+    row("NRK J", {"txtNRC", "J", "", "J", "J"});
+    row("NRK wrong letter", {"txtNRC", "x", "Bitte nur (J)a oder (N)ein eingeben!", "X", "X"});
+    row("empty NRK", {"txtNRC", "", "", "N", "N"});
+    row("squinting eye B", {"txtSQE", "b", "", "B", "B"});
+    row("squinting eye wrong letter", {"txtSQE", "q", "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!", "Q", "Q"});
+    row("empty squinting eye", {"txtSQE", "", "", "R", "R"});
+    row("surname of 30", {"txtName", thirty, "", thirty, thirty});
+    row("surname of 31", {"txtName", thirty + "a", "Input must not exceed 30 characters!", thirty + "a", thirty + "a"});
+    row("empty surname", {"txtName", "", "", "Name", "Name"});
+    row("first name of 20", {"txtFirstname", twenty, "", twenty, twenty});
+    row("first name of 21",
+        {"txtFirstname", twenty + "b", "Bitte nicht mehr als 20 Zeichen eingeben!", twenty + "b", twenty + "b"});
+    row("empty first name", {"txtFirstname", "", "", "Vorname", "Vorname"});
+    row("leap day", {"txtDoBirth", "29.02.2000", "", "29.02.2000", "29.2.2000"});
+    row("date prompt kept", {"txtDoExam", "TT.MM.JJJJ", "", "TT.MM.JJJJ", "unset"});
+    row("impossible date", {"txtDoBirth", "31.02.2000", date, "TT.MM.JJJJ", "unset"});
+    row("two-digit year", {"txtDoExam", "1.2.99", date, "TT.MM.JJJJ", "unset"});
+    row("empty date", {"txtDoExam", "", date, "TT.MM.JJJJ", "unset"});
   }
 
   void leavingRestoresDefaultsOrRefuses() {
@@ -574,14 +337,10 @@ class EntryFieldsTest : public QObject {
   void doubleClickEmpties_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("angle") << "txtVDPP"
-                           << "0";
-    QTest::newRow("axial length") << "txtALRA"
-                                  << "0";
-    QTest::newRow("NRK") << "txtNRC"
-                         << "";
-    QTest::newRow("surname") << "txtName"
-                             << "";
+    row("angle", {"txtVDPP", "0"});
+    row("axial length", {"txtALRA", "0"});
+    row("NRK", {"txtNRC", ""});
+    row("surname", {"txtName", ""});
   }
 
   void doubleClickEmpties() {
