@@ -223,7 +223,7 @@ class FrameWindowsTest : public QObject {
     QWidget* widget = all.control(window, control);
     QCOMPARE(shownText(widget), text);
     QCOMPARE(widget->font().pointSizeF(), points);
-    QCOMPARE(widget->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
   }
 
   void textBoxesHaveTheirColours_data() {

@@ -3,7 +3,10 @@
 namespace velaro::ui {
 
 QFont arial(double pointSize) {
-  QFont font(QStringLiteral("Arial"));
+  // Metric look-alikes first, then Tahoma, which comes with the program's fonts, before the wide platform sans.
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("Nimbus Sans"), QStringLiteral("Tahoma")});
   font.setPointSizeF(pointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;

@@ -33,9 +33,8 @@ QLabel* addSizedLabel(QWidget* parent, const QString& objectName, const QString&
 }
 
 // The credit lines; none names a real person.
-const QStringList kCredits = {
-    QStringLiteral("Konzept und Programm: VELARO-Team"), QStringLiteral("Mitarbeit: Orthoptik-Team"),
-    QStringLiteral("Mitarbeit: Strabologie-Team"), QStringLiteral("Mitarbeit: Testteam der Sehschule")};
+const QStringList kCredits = {QStringLiteral("Programm: VELARO-Team"), QStringLiteral("Orthoptik: Sehschul-Team"),
+                              QStringLiteral("Klinik: Strabologie-Team"), QStringLiteral("Test: Anwender-Team")};
 constexpr int kCreditTops[] = {600, 960, 1200, 1440};
 constexpr int kCreditRight = 7620;
 

@@ -1,5 +1,6 @@
 #include "ui/frame/text_box.h"
 
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -7,6 +8,14 @@
 #include "ui/frame/frame_texts.h"
 
 namespace velaro::ui {
+
+namespace {
+
+// Line pitch in font heights of Tahoma on the desktop the windows were laid out on; the free
+// stand-ins set their lines closer, which would leave the lower part of every box empty.
+constexpr double kLinePitch = 1.207;
+
+}  // namespace
 
 TextBox::TextBox(QWidget* parent, const QRect& geometry, const TextBoxStyle& style)
     : QTextEdit(parent), centred_(style.centred) {
@@ -25,12 +34,12 @@ TextBox::TextBox(QWidget* parent, const QRect& geometry, const TextBoxStyle& sty
 
 void TextBox::setBoxText(const QString& crlfText) {
   setPlainText(displayText(crlfText));
-  if (!centred_) return;
+  QTextBlockFormat format;
+  format.setLineHeight(qRound(QFontInfo(font()).pixelSize() * kLinePitch), QTextBlockFormat::FixedHeight);
+  if (centred_) format.setAlignment(Qt::AlignHCenter);
   QTextCursor cursor(document());
   cursor.select(QTextCursor::Document);
-  QTextBlockFormat centre;
-  centre.setAlignment(Qt::AlignHCenter);
-  cursor.mergeBlockFormat(centre);
+  cursor.mergeBlockFormat(format);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
