@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/indication.h"
 
@@ -20,3 +24,35 @@ struct CaseRun {
   float rawMain(int muscle, int eye) const { return out.rawDoses.doseMain(muscle, eye); }
   const std::string& line(int slot) const { return store.diagnosisLines.slot(slot); }
 };
+
+using Setting = std::pair<int16_t velaro::CaseRecord::*, int16_t>;
+
+// The record with the given fields set.
+inline velaro::CaseRecord with(velaro::CaseRecord r, const std::vector<Setting>& settings) {
+  for (auto [field, value] : settings) r.*field = value;
+  return r;
+}
+
+enum class Kind { Main, Faden, Anterior, Shift };
+
+struct Cell {
+  Kind table;
+  int muscle;
+  int eye;
+  float value;
+};
+
+// Every raw cell of the four tables: the listed ones hold exactly their value, all others 0.
+inline void expectRawCells(const velaro::DoseTables& raw, const std::vector<Cell>& cells) {
+  const velaro::DoseTable* tables[] = {&raw.doseMain, &raw.doseFaden, &raw.doseAnterior, &raw.doseShift};
+  for (int t = 0; t < 4; ++t) {
+    for (int muscle = 1; muscle <= velaro::kMuscles; ++muscle) {
+      for (int eye = velaro::RightEye; eye <= velaro::LeftEye; ++eye) {
+        float expected = 0;
+        for (const Cell& c : cells)
+          if (static_cast<int>(c.table) == t && c.muscle == muscle && c.eye == eye) expected = c.value;
+        EXPECT_EQ((*tables[t])(muscle, eye), expected) << "table " << t << " muscle " << muscle << " eye " << eye;
+      }
+    }
+  }
+}

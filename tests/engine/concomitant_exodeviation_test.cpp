@@ -9,15 +9,6 @@ using namespace velaro;
 
 namespace {
 
-enum class Kind { Main, Faden };
-
-struct Cell {
-  Kind table;
-  int muscle;
-  int eye;
-  float value;
-};
-
 constexpr int RA = RightEye;
 constexpr int LA = LeftEye;
 
@@ -32,21 +23,6 @@ std::vector<Cell> withMedialSuture(int eye, float recession, float plication) {
 }
 std::vector<Cell> bothMedialRecti(float plication) { return {med(RA, plication), med(LA, plication)}; }
 std::vector<Cell> bothLateralRecti(float recession) { return {lat(RA, recession), lat(LA, recession)}; }
-
-// Every raw cell of the four tables: the listed ones hold exactly their value, all others 0.
-void expectRawCells(const DoseTables& raw, const std::vector<Cell>& cells) {
-  const DoseTable* tables[] = {&raw.doseMain, &raw.doseFaden, &raw.doseAnterior, &raw.doseShift};
-  for (int t = 0; t < 4; ++t) {
-    for (int muscle = 1; muscle <= kMuscles; ++muscle) {
-      for (int eye = RightEye; eye <= LeftEye; ++eye) {
-        float expected = 0;
-        for (const Cell& c : cells)
-          if (static_cast<int>(c.table) == t && c.muscle == muscle && c.eye == eye) expected = c.value;
-        EXPECT_EQ((*tables[t])(muscle, eye), expected) << "table " << t << " muscle " << muscle << " eye " << eye;
-      }
-    }
-  }
-}
 
 // Same angle in side, up and down gaze: the driver sees a concomitant exodeviation and no pattern.
 CaseRecord concomitantExo(int16_t hdpp, int16_t hdn, const char* nrc = "N", const char* sqe = "R") {

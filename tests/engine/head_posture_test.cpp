@@ -9,30 +9,6 @@ using namespace velaro;
 
 namespace {
 
-enum class Kind { Main, Anterior };
-
-struct Cell {
-  Kind table;
-  int muscle;
-  int eye;
-  float value;
-};
-
-// Every raw cell of the four tables: the listed ones hold exactly their value, all others 0.
-void expectRawCells(const DoseTables& raw, const std::vector<Cell>& cells) {
-  const DoseTable* tables[] = {&raw.doseMain, &raw.doseAnterior, &raw.doseFaden, &raw.doseShift};
-  for (int t = 0; t < 4; ++t) {
-    for (int muscle = 1; muscle <= kMuscles; ++muscle) {
-      for (int eye = RightEye; eye <= LeftEye; ++eye) {
-        float expected = 0;
-        for (const Cell& c : cells)
-          if (static_cast<int>(c.table) == t && c.muscle == muscle && c.eye == eye) expected = c.value;
-        EXPECT_EQ((*tables[t])(muscle, eye), expected) << "table " << t << " muscle " << muscle << " eye " << eye;
-      }
-    }
-  }
-}
-
 struct PostureCase {
   const char* name;
   int16_t zhorz, zvert, zneig;

@@ -10,13 +10,6 @@ using namespace velaro;
 
 namespace {
 
-using Setting = std::pair<int16_t CaseRecord::*, int16_t>;
-
-CaseRecord with(CaseRecord r, const std::vector<Setting>& settings) {
-  for (auto [field, value] : settings) r.*field = value;
-  return r;
-}
-
 // The adduction row of the examined eye (up, level and down gaze) and the level value in its abduction,
 // each seen from that eye: positive means the examined eye stands higher.
 CaseRecord rows(Eye eye, int16_t addUp, int16_t add, int16_t addDown, int16_t abd = 0) {

@@ -9,15 +9,6 @@ using namespace velaro;
 
 namespace {
 
-enum class Kind { Main, Faden, Anterior, Shift };
-
-struct Cell {
-  Kind table;
-  int muscle;
-  int eye;
-  float value;
-};
-
 constexpr int RA = RightEye;
 constexpr int LA = LeftEye;
 
@@ -25,21 +16,6 @@ Cell lat(int eye, float value) { return {Kind::Main, RectLateralis, eye, value};
 Cell med(int eye, float value) { return {Kind::Main, RectMedialis, eye, value}; }
 Cell latSuture(int eye, float value) { return {Kind::Faden, RectLateralis, eye, value}; }
 Cell marker(int muscle, int eye) { return {Kind::Shift, muscle, eye, kMarker}; }
-
-// Every raw cell of the four tables: the listed ones hold exactly their value, all others 0.
-void expectRawCells(const DoseTables& raw, const std::vector<Cell>& cells) {
-  const DoseTable* tables[] = {&raw.doseMain, &raw.doseFaden, &raw.doseAnterior, &raw.doseShift};
-  for (int t = 0; t < 4; ++t) {
-    for (int muscle = 1; muscle <= kMuscles; ++muscle) {
-      for (int eye = RightEye; eye <= LeftEye; ++eye) {
-        float expected = 0;
-        for (const Cell& c : cells)
-          if (static_cast<int>(c.table) == t && c.muscle == muscle && c.eye == eye) expected = c.value;
-        EXPECT_EQ((*tables[t])(muscle, eye), expected) << "table " << t << " muscle " << muscle << " eye " << eye;
-      }
-    }
-  }
-}
 
 struct Findings {
   int16_t hdli, hdpp, hdre;

@@ -66,13 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AlphabetPattern,
                                            PatternCase{"ABeforeLambda", 10, 9, 0, "A-Symptom", OblSuperior}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using Setting = std::pair<int16_t CaseRecord::*, int16_t>;
-
-CaseRecord with(CaseRecord r, const std::vector<Setting>& settings) {
-  for (auto [field, value] : settings) r.*field = value;
-  return r;
-}
-
 struct GateCase {
   const char* name;
   std::vector<Setting> settings;  // applied to a clear V pattern
