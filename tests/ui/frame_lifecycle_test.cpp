@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -196,6 +197,24 @@ class FrameLifecycleTest : public QObject {
     QVERIFY(files->actions().last()->isChecked());
     files->actions().at(4)->trigger();
     QCOMPARE(frame->area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmRules"));
+  }
+
+  // "&Information" and the working window's "&Indikation" share Alt+I; the command wins.
+  void sharedAccessKeyPressesTheWorkingWindowsCommand() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    QVERIFY(QTest::qWaitForWindowActive(session.frame()));
+    FrmInOut* form = workingWindow(*session.frame());
+    auto* box = form->findChild<QLineEdit*>(QStringLiteral("txtHDPP"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_I, Qt::AltModifier);
+    QVERIFY(form->findChild<QPlainTextEdit*>(QStringLiteral("txtIndikation"))->isVisibleTo(form));
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+
+    QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), session.frame()->findChild<QMenu*>(QStringLiteral("mnuFiles")));
+    QApplication::activePopupWidget()->close();
   }
 
   void indicationEntryReopensAClosedWorkingWindowFresh() {

@@ -8,6 +8,7 @@
 
 #include "ui/common/twips.h"
 #include "ui/frame/artwork.h"
+#include "ui/frame/command_mnemonics.h"
 #include "ui/frame/frame_style.h"
 
 namespace velaro::ui {
@@ -32,8 +33,11 @@ FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMd
   setWindowTitle(kFrameCaption);
   setWindowIcon(programIcon());
   area_->setBackground(kActiveBorder);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   buildMenu();
+  new CommandMnemonics(area_);
 }
 
 void FrmMDIVelaro::open() {
