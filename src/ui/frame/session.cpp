@@ -1,5 +1,6 @@
 #include "ui/frame/session.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 
 #include "ui/entry/frm_in_out.h"
@@ -26,10 +27,11 @@ void closeIfOpen(const QPointer<Window>& window) {
 
 Session::Session(QObject* parent) : QObject(parent) {}
 
-// Windows still open when the session goes are discarded with it; they refer to its state.
+// Windows still open or closed but not yet discarded go with the session; they refer to its state.
 Session::~Session() {
   delete frame_.data();
   delete splash_.data();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Session::start() { openSplash(); }
