@@ -57,8 +57,7 @@ void FrmMDIVelaro::showChild(QMdiSubWindow* child, QWidget* content) {
   child->setWidget(content);
   child->setWindowIcon(content->windowIcon());
   child->setFixedSize(content->size().grownBy(child->contentsMargins()));
-  child->show();
-  bringToFront(child);
+  present(child);
 }
 
 void FrmMDIVelaro::showChild(QMdiSubWindow* child, QWidget* content, const QRect& twipsGeometry) {
@@ -66,6 +65,10 @@ void FrmMDIVelaro::showChild(QMdiSubWindow* child, QWidget* content, const QRect
   child->setWindowIcon(content->windowIcon());
   child->setFixedSize(twipsSize(twipsGeometry.width(), twipsGeometry.height()));
   child->move(twipsPoint(twipsGeometry.x(), twipsGeometry.y()));
+  present(child);
+}
+
+void FrmMDIVelaro::present(QMdiSubWindow* child) {
   child->show();
   bringToFront(child);
 }
@@ -114,7 +117,7 @@ void FrmMDIVelaro::listChildWindows() {
     QAction* entry = filesMenu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(child->windowTitle()));
     entry->setCheckable(true);
     entry->setChecked(child == area_->activeSubWindow());
-    connect(entry, &QAction::triggered, this, [this, child] { bringToFront(child); });
+    connect(entry, &QAction::triggered, child, [this, child] { bringToFront(child); });
     windowEntries_.append(entry);
   }
 }

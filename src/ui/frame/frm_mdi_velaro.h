@@ -48,6 +48,7 @@ class FrmMDIVelaro : public QMainWindow {
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
   void buildMenu();
   void listChildWindows();
+  void present(QMdiSubWindow* child);
 
   QMdiArea* area_;
   QMenu* filesMenu_ = nullptr;

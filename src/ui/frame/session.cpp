@@ -81,6 +81,7 @@ void Session::openInOut() {
     frame->showChild(child, form);
     inOut_ = child;
   }
+  frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   frame->raise();
   frame->activateWindow();
 }
