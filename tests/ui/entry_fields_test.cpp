@@ -324,6 +324,21 @@ class EntryFieldsTest : public QObject {
     QVERIFY(option("optSingleValue")->isChecked());
   }
 
+  void refusedEntryStopsTheCommandAfterAVisitElsewhere() {
+    QLineEdit* angle = box("txtHDPP");
+    focus(angle);
+    type(angle, "12a");
+    QLineEdit elsewhere;  // stands for a warning window
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(messages.isEmpty());
+    form->findChild<QPushButton*>("cmdIndication")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(messages, QStringList{"Bitte nur Zahlen eingeben!"});
+    QVERIFY(host.calls.isEmpty());
+  }
+
   void acceptedEntryLetsEnterCompute() {
     QLineEdit* angle = box("txtHDPP");
     focus(angle);

@@ -20,7 +20,9 @@ bool FrmInOut::keyTyped(EntryBox& box, QChar key) {
 
 void FrmInOut::focusArrived(EntryBox& box) {
   // A box that refuses its entry keeps the focus, so the box the user aimed at never really got it.
-  if (refusing_ || anyGroupSelected()) return;
+  if (refusing_) return;
+  activeBox_ = &box;
+  if (anyGroupSelected()) return;
   applyFocusRule(familyRules(box.spec().family).focus);
 }
 
@@ -51,7 +53,7 @@ void FrmInOut::focusLeft(EntryBox& box) {
   // message box is not leaving the box.
   QWidget* next = QApplication::focusWidget();
   if (refusing_ || !next || !isAncestorOf(next)) return;
-  leaveCheckPasses(box);
+  if (leaveCheckPasses(box)) activeBox_ = nullptr;
 }
 
 void FrmInOut::doubleClicked(EntryBox& box) { box.setText(QString()); }
@@ -96,15 +98,16 @@ void FrmInOut::refuse(EntryBox& box, const QString& message) {
       if (target->spec().family == Family::Date) target->setText(kDatePrompt);
       target->setFocus(Qt::OtherFocusReason);
     }
+    activeBox_ = refusing_;
     refusing_ = nullptr;
   });
 }
 
-bool FrmInOut::focusedBoxAccepts() {
+// The box the user is in, even while the focus is in another window, must accept its entry
+// before a command may act.
+bool FrmInOut::activeBoxAccepts() {
   if (refusing_) return false;
-  auto* focused = qobject_cast<EntryBox*>(QApplication::focusWidget());
-  if (!focused || !isAncestorOf(focused)) return true;
-  return leaveCheckPasses(*focused);
+  return !activeBox_ || leaveCheckPasses(*activeBox_);
 }
 
 }  // namespace velaro::ui

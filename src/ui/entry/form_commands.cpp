@@ -127,7 +127,7 @@ void FrmInOut::newData() {
 }
 
 void FrmInOut::indication() {
-  if (!focusedBoxAccepts()) return;
+  if (!activeBoxAccepts()) return;
   clearResult();
   const IndicationOutput out = Indication(state_.record, state_.store, state_.hideLimitWarning);
   if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));

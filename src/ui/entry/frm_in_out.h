@@ -42,7 +42,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void storeValue(const EntryBox& box);
   bool leaveCheckPasses(EntryBox& box);
   void refuse(EntryBox& box, const QString& message);
-  bool focusedBoxAccepts();
+  bool activeBoxAccepts();
   void applyFocusRule(FocusRule rule);
 
   // Fill modes (fill_modes.cpp).
@@ -75,7 +75,8 @@ class FrmInOut : public QWidget, private BoxEvents {
   WindowHost& host_;
   Controls controls_;
   std::optional<int> lastFieldTab_;
-  QPointer<EntryBox> refusing_;  // the box whose refusal is on its way to the user
+  QPointer<EntryBox> refusing_;   // the box whose refusal is on its way to the user
+  QPointer<EntryBox> activeBox_;  // the box the user is in and has not yet left
 };
 
 }  // namespace velaro::ui
