@@ -397,6 +397,15 @@ class EntryFieldsTest : public QObject {
     QTEST(option("optFillColumn")->isEnabled(), "columnEnabled");
   }
 
+  void closingWithTheFocusInABoxIsQuiet() {
+    QLineEdit* angle = box("txtHDPP");
+    focus(angle);
+    type(angle, "77");
+    form.reset();
+    QCoreApplication::processEvents();
+    QVERIFY(messages.isEmpty());
+  }
+
   void programSetTextStoresOnlyOnChange() {
     QLineEdit* angle = box("txtHDREU");
     angle->setText("7");

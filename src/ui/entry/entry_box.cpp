@@ -20,7 +20,7 @@ QChar typedCharacter(const QKeyEvent& event) {
 }  // namespace
 
 EntryBox::EntryBox(const BoxSpec& spec, BoxEvents& events, QWidget* parent)
-    : QLineEdit(parent), spec_(spec), events_(events) {
+    : QLineEdit(parent), spec_(spec), events_(&events) {
   setObjectName(QString::fromLatin1(spec.name));
   setToolTip(QString::fromUtf8(spec.tooltip));
   if (int length = familyRules(spec.family).maxLength; length > 0) setMaxLength(length);
@@ -29,7 +29,7 @@ EntryBox::EntryBox(const BoxSpec& spec, BoxEvents& events, QWidget* parent)
 
 void EntryBox::keyPressEvent(QKeyEvent* event) {
   QChar key = typedCharacter(*event);
-  if (!key.isNull() && !events_.keyTyped(*this, key)) {
+  if (!key.isNull() && events_ && !events_->keyTyped(*this, key)) {
     event->accept();
     return;
   }
@@ -38,17 +38,17 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  events_.focusArrived(*this);
+  if (events_) events_->focusArrived(*this);
 }
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  events_.focusLeft(*this);
+  if (events_) events_->focusLeft(*this);
 }
 
 void EntryBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
-  events_.doubleClicked(*this);
+  if (events_) events_->doubleClicked(*this);
 }
 
 }  // namespace velaro::ui

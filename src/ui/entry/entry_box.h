@@ -28,6 +28,8 @@ class EntryBox : public QLineEdit {
   EntryBox(const BoxSpec& spec, BoxEvents& events, QWidget* parent);
 
   const BoxSpec& spec() const { return spec_; }
+  // The window stops listening while it is being torn down.
+  void stopReporting() { events_ = nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -37,7 +39,7 @@ class EntryBox : public QLineEdit {
 
  private:
   const BoxSpec& spec_;
-  BoxEvents& events_;
+  BoxEvents* events_;
 };
 
 }  // namespace velaro::ui

@@ -10,7 +10,10 @@ namespace velaro::ui {
 bool FrmInOut::keyTyped(EntryBox& box, QChar key) {
   const KeyOutcome outcome = keyOutcome(box.spec().family, box.text(), key);
   if (outcome.emptyFirst) box.setText(QString());
-  if (!outcome.message.isEmpty()) MessageBox::information(this, outcome.message);
+  if (!outcome.message.isEmpty()) {
+    MessageBox::information(this, outcome.message);
+    box.activateWindow();  // the message box may have left no window active
+  }
   if (outcome.replaceText) {
     box.setText(*outcome.replaceText);
     return false;
@@ -96,6 +99,7 @@ void FrmInOut::refuse(EntryBox& box, const QString& message) {
     MessageBox::information(this, message);
     if (EntryBox* target = refusing_.data()) {
       if (target->spec().family == Family::Date) target->setText(kDatePrompt);
+      target->activateWindow();  // the message box may have left no window active
       target->setFocus(Qt::OtherFocusReason);
     }
     activeBox_ = refusing_;

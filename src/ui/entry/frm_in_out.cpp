@@ -36,6 +36,15 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent) : QWidget
   loadSequence();
 }
 
+// Tearing the window down moves the focus out of its boxes; their events must not reach a window
+// that is already half gone.
+FrmInOut::~FrmInOut() {
+  for (EntryBox* entry : controls_.boxes) {
+    entry->stopReporting();
+    disconnect(entry, nullptr, this, nullptr);
+  }
+}
+
 EntryBox& FrmInOut::box(const QString& name) const { return *controls_.boxByName.value(name); }
 
 QRadioButton& FrmInOut::option(const QString& name) const { return *controls_.options.value(name); }

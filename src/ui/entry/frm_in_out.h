@@ -22,6 +22,7 @@ class FrmInOut : public QWidget, private BoxEvents {
 
  public:
   FrmInOut(AppState& state, WindowHost& host, QWidget* parent = nullptr);
+  ~FrmInOut() override;
 
   // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
   std::optional<int> lastFieldTab() const { return lastFieldTab_; }
