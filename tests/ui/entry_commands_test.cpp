@@ -1,6 +1,7 @@
 // The working window's layout, load sequence and commands: "Neue Daten", "Indikation", "Ende" and
 // the click on its background.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "engine/indication.h"
+#include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
@@ -204,8 +206,9 @@ class EntryCommandsTest : public QObject {
     QFETCH(QString, name);
     QTEST(box(name)->maxLength(), "maxLength");
     QTEST(box(name)->alignment().testFlag(Qt::AlignHCenter), "centred");
-    QCOMPARE(box(name)->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(box(name)->font().family(), velaro::ui::msSansSerif(12).family());
     QCOMPARE(box(name)->font().pointSizeF(), 12.0);
+    QCOMPARE(QFontInfo(box(name)->font()).pointSizeF(), 12.0);
   }
 
   void outputBoxesAreReadOnlyTahoma() {

@@ -1,7 +1,9 @@
 #include "ui/common/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+#include <cmath>
 
 namespace velaro::ui {
 
@@ -18,6 +20,10 @@ QFont face(const QString& family, double pointSize, bool bold) {
   return font;
 }
 
+// The Wine "MS Sans Serif" is a bitmap font with a single size; other sizes would silently come out
+// at that size, so they take Tahoma, its scalable relative.
+bool hasSize(const QFont& font) { return std::abs(QFontInfo(font).pointSizeF() - font.pointSizeF()) < 0.5; }
+
 }  // namespace
 
 void loadVelaroFonts() {
@@ -28,6 +34,9 @@ void loadVelaroFonts() {
 }
 
 QFont tahoma(double pointSize, bool bold) { return face(QStringLiteral("Tahoma"), pointSize, bold); }
-QFont msSansSerif(double pointSize, bool bold) { return face(QStringLiteral("MS Sans Serif"), pointSize, bold); }
+QFont msSansSerif(double pointSize, bool bold) {
+  QFont font = face(QStringLiteral("MS Sans Serif"), pointSize, bold);
+  return hasSize(font) ? font : tahoma(pointSize, bold);
+}
 
 }  // namespace velaro::ui
