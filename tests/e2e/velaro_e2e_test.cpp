@@ -75,12 +75,8 @@ class VelaroEndToEndTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(operations->isVisible(), kTimeoutMs);
     const QString shown = operations->toPlainText();
     QCOMPARE(shown, QString::fromStdString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    if (expected.empty()) {
-      qWarning("the engine proposes no operation for this case yet; the operation lines are not checked");
-    } else {
-      QVERIFY2(shown.contains(QStringLiteral("RA Rect. lateralis Faltung 6,0 mm")), qPrintable(shown));
-      QVERIFY2(shown.contains(QStringLiteral("RA Rect. medialis Rücklagerung 6,0 mm")), qPrintable(shown));
-    }
+    QVERIFY2(shown.contains(QStringLiteral("RA Rect. lateralis Faltung 6,0 mm")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("RA Rect. medialis Rücklagerung 6,0 mm")), qPrintable(shown));
 
     QTest::mouseClick(control<QPushButton>(form, "cmdClose"), Qt::LeftButton);
     QCOMPARE(ended.count(), 1);

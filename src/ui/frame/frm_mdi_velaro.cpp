@@ -41,8 +41,8 @@ FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMd
 }
 
 void FrmMDIVelaro::open() {
-  resize(twipsSize(9765, 7515));
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  // The whole screen also as the normal size: without a window manager nothing maximises the window.
+  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
   showMaximized();
 }
 
