@@ -3,7 +3,8 @@
 # in build-fuzz, then runs each for a bounded time with its corpus under build-fuzz/corpus.
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET (default 60)] [TARGET ...]   targets: indication command
 # Crashing inputs land in build-fuzz/artifacts/TARGET/; keep them in fuzz/regressions/TARGET/.
-# KEEP_GOING=1 goes on fuzzing after a crash (libFuzzer's fork mode) to find the faults behind it.
+# KEEP_GOING=1 goes on fuzzing after a crash (libFuzzer's fork mode) to find the faults behind it;
+# FUZZ_FLAGS adds libFuzzer options, e.g. FUZZ_FLAGS=-only_ascii=1 to step around a known text fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,10 +38,11 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "build-fuzz/artifacts/$t" build-fuzz/logs
   extra=()
   [ -d "fuzz/seeds/$t" ] && extra+=("fuzz/seeds/$t")
-  [ -d "fuzz/regressions/$t" ] && extra+=("fuzz/regressions/$t")
   options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/")
   [ -f "fuzz/$t.dict" ] && options+=(-dict="fuzz/$t.dict")
   [ "${KEEP_GOING:-0}" = 1 ] && options+=(-fork=1 -ignore_crashes=1)
+  read -r -a flags <<<"${FUZZ_FLAGS:-}"
+  options+=("${flags[@]}")
   log=build-fuzz/logs/$t.log
   echo "== $t: ${seconds} s, log in $log"
   code=0

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Measures the engine, the batch command and the desktop program's start against their goals and
+# prints one table. Every figure is the median of several runs.
+# Usage: scripts/bench.sh [BUILD_DIR (default build)]
+# STARTUP_BENCH=PATH names a start-up timing program built elsewhere (else the build's own is used).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=7
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+targets=(velaro_bench velaro-engine)
+startup_bench=${STARTUP_BENCH:-}
+own_startup_bench=0
+if [ -z "$startup_bench" ] && cmake --build "$build" --target help | grep -q '^velaro_startup_bench:'; then
+  targets+=(velaro_startup_bench)
+  own_startup_bench=1
+fi
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+[ $own_startup_bench = 0 ] || startup_bench=$(find "$build" -name velaro_startup_bench -type f -perm -u+x | head -n 1)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+
+# A fixed mix of cases inside the window's limits: about half the angles given, some excursions,
+# axial lengths, retinal correspondence, squinting eye and diagnosis group.
+generate_cases() {
+  awk -v n="$1" 'BEGIN {
+    srand(2007)
+    split("hdlio vdlio hdo vdo cdo hdreo vdreo hdli vdli hdpp vdpp cdpp hdre vdre hdliu vdliu hdu vdu cdu hdreu vdreu hdn zhorz zvert zneig", angle, " ")
+    split("raabd raadd laabd laadd raabw laabw", excursion, " ")
+    split("none optBegleit optLabET optParese optN4Par optN6Par optRetrakt", group, " ")
+    split("R L B", eye, " ")
+    for (i = 0; i < n; i++) {
+      line = "group=" group[1 + int(rand() * 7)] " sqe=" eye[1 + int(rand() * 3)] " nrc=" (rand() < 0.5 ? "J" : "N")
+      for (a = 1; a <= 25; a++) if (rand() < 0.5) line = line " " angle[a] "=" (int(rand() * 61) - 30)
+      for (e = 1; e <= 6; e++) if (rand() < 0.3) line = line " " excursion[e] "=" (int(rand() * 23) - 11)
+      if (rand() < 0.3) line = line " raauf=" (int(rand() * 17) - 8) " laauf=" (int(rand() * 17) - 8)
+      if (rand() < 0.3) line = line " alra=" (20 + int(rand() * 9)) " alla=" (20 + int(rand() * 9))
+      print line
+    }
+  }'
+}
+
+now_ns() { date +%s%N; }
+
+indication_us=$("$build/bench/velaro_bench" --benchmark_filter='^BM_Indication$' --benchmark_repetitions=$runs \
+  --benchmark_report_aggregates_only=true --benchmark_time_unit=ns 2>/dev/null |
+  awk '$1 == "BM_Indication_median" { printf "%.2f", $2 / 1000 }')
+
+cases=100000
+generate_cases $cases >"$work/cases.txt"
+for _ in $(seq $runs); do
+  start=$(now_ns)
+  "$build/src/velaro-engine" --batch <"$work/cases.txt" >/dev/null || true
+  echo $(($(now_ns) - start))
+done >"$work/batch.txt"
+batch_rate=$(median <"$work/batch.txt" | awk -v n=$cases '{ printf "%.0f", n / ($1 / 1e9) }')
+
+splash_ms="n/a"; window_ms="n/a"; peak_mb="n/a"
+if [ -n "$startup_bench" ]; then
+  export QT_QPA_PLATFORM=offscreen
+  for _ in $(seq $runs); do
+    start=$(now_ns)
+    "$startup_bench" 2>/dev/null | sed -n 's/.*splash_shown_ns=\([0-9]*\) acknowledged_ns=\([0-9]*\) working_window_shown_ns=\([0-9]*\).*/\1 \2 \3/p' |
+      awk -v s="$start" '{ printf "%.1f %.1f\n", ($1 - s) / 1e6, ($3 - $2) / 1e6 }'
+  done >"$work/startup.txt"
+  splash_ms=$(awk '{ print $1 }' "$work/startup.txt" | median)
+  window_ms=$(awk '{ print $2 }' "$work/startup.txt" | median)
+  for _ in 1 2 3; do
+    /usr/bin/time -f '%M' -o "$work/rss" "$startup_bench" --indication >/dev/null 2>&1
+    cat "$work/rss"
+  done >"$work/peak.txt"
+  peak_mb=$(median <"$work/peak.txt" | awk '{ printf "%.1f", $1 / 1024 }')
+fi
+
+verdict() { awk -v v="$1" -v goal="$2" -v below="$3" 'BEGIN {
+  if (v == "n/a") print "not measured"; else if ((below && v + 0 < goal) || (!below && v + 0 > goal)) print "met"; else print "MISSED" }'; }
+
+printf '%-52s %14s %18s %s\n' "Measure (median)" "Figure" "Goal" "Verdict"
+printf '%-52s %11s µs %18s %s\n' "Indication, one run" "$indication_us" "below 2 µs" "$(verdict "$indication_us" 2 1)"
+printf '%-52s %9s cases/s %18s %s\n' "velaro-engine --batch, $cases generated cases" "$batch_rate" "above 100000/s" \
+  "$(verdict "$batch_rate" 100000 0)"
+printf '%-52s %11s ms %18s %s\n' "Start until the disclaimer is shown (offscreen)" "$splash_ms" "below 300 ms" \
+  "$(verdict "$splash_ms" 300 1)"
+printf '%-52s %11s ms %18s %s\n' "Acknowledgement until the working window is shown" "$window_ms" "below 300 ms" \
+  "$(verdict "$window_ms" 300 1)"
+printf '%-52s %11s MB %18s %s\n' "Peak memory after one indication" "$peak_mb" "below 80 MB" "$(verdict "$peak_mb" 80 1)"
