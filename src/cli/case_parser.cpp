@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <set>
 
 namespace velaro::cli {
 
@@ -163,7 +162,7 @@ std::string fieldNameList() {
 
 std::variant<ParsedCase, ParseError> parseCase(const std::vector<std::string>& words) {
   ParsedCase parsed;
-  std::set<std::string> seen;
+  std::vector<bool> seen(fields().size());
   for (const auto& word : words) {
     auto eq = word.find('=');
     if (eq == std::string::npos) return ParseError{"\"" + word + "\" is not FIELD=VALUE; fields: " + fieldNameList()};
@@ -171,7 +170,9 @@ std::variant<ParsedCase, ParseError> parseCase(const std::vector<std::string>& w
     std::string_view value = std::string_view(word).substr(eq + 1);
     const FieldSpec* field = findField(name);
     if (!field) return ParseError{"unknown field \"" + name + "\"; fields: " + fieldNameList()};
-    if (!seen.insert(name).second) return ParseError{"field " + name + " is given twice"};
+    const size_t position = static_cast<size_t>(field - fields().data());
+    if (seen[position]) return ParseError{"field " + name + " is given twice"};
+    seen[position] = true;
     if (!field->assign(value, parsed))
       return ParseError{"field " + name + ": \"" + std::string(value) +
                         "\" is not accepted; accepted: " + field->accepted};

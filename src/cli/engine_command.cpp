@@ -38,7 +38,10 @@ int runBatch(std::istream& in, std::ostream& out) {
     if (!line.empty() && line[0] == '#') continue;
     auto parsed = parseCase(splitWords(line));
     if (auto* error = std::get_if<ParseError>(&parsed)) {
-      out << nlohmann::json{{"line", number}, {"error", error->message}}.dump() << '\n';
+      // The message quotes the user's bytes, which need not be valid UTF-8.
+      out << nlohmann::json{{"line", number}, {"error", error->message}}.dump(-1, ' ', false,
+                                                                              nlohmann::json::error_handler_t::replace)
+          << '\n';
       status = kBadBatchLine;
       continue;
     }

@@ -118,6 +118,15 @@ TEST(EngineCommand, BatchReportsBadLinesAndGoesOn) {
   EXPECT_EQ(lines[3]["line"], 5);
 }
 
+TEST(EngineCommand, BatchLineWithInvalidUtf8IsRefusedAndTheRunGoesOn) {
+  Result r = run({"--batch"}, "hdpp=\xff\nhdpp=5\n");
+  EXPECT_EQ(r.status, 1);
+  auto lines = jsonLines(r.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["line"], 1);
+  EXPECT_TRUE(lines[1].contains("hinweis"));
+}
+
 TEST(EngineCommand, BatchOfGoodLinesExitsZero) {
   Result r = run({"--batch"}, "\nhdpp=5\n");
   EXPECT_EQ(r.status, 0);
