@@ -12,7 +12,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(velaro_bench velaro-engine)
 startup_bench=${STARTUP_BENCH:-}
 own_startup_bench=0
-if [ -z "$startup_bench" ] && cmake --build "$build" --target help | grep -q '^velaro_startup_bench:'; then
+if [ -z "$startup_bench" ] && cmake --build "$build" --target help | grep '^velaro_startup_bench:' >/dev/null; then
   targets+=(velaro_startup_bench)
   own_startup_bench=1
 fi

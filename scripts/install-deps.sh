@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need; skips what is present.
+# Installs the Debian packages the build, the program and the tests need, and any packages given as
+# arguments; skips what is present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -7,6 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
