@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/indication.h"
+#include "fake_window_host.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/twips.h"
@@ -21,16 +22,6 @@ using namespace velaro;
 using namespace velaro::ui;
 
 namespace {
-
-struct FakeHost : WindowHost {
-  QStringList calls;
-  void openLimitWarning() override { calls << "limit"; }
-  void openLabETWarning() override { calls << "labET"; }
-  void openRectiWarning(const QString& text) override { calls << "recti:" + text; }
-  void closeWarnings() override { calls << "close"; }
-  void closeAuxiliaryWindows() override { calls << "aux"; }
-  void endProgram() override { calls << "end"; }
-};
 
 // Every measurement box with the text it shows after loading.
 const QList<QPair<QString, QString>> kLoadTexts = {

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "fake_window_host.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/box_table.h"
 #include "ui/entry/frm_in_out.h"
@@ -16,16 +17,6 @@ using namespace velaro;
 using namespace velaro::ui;
 
 namespace {
-
-struct FakeHost : WindowHost {
-  QStringList calls;
-  void openLimitWarning() override { calls << "limit"; }
-  void openLabETWarning() override { calls << "labET"; }
-  void openRectiWarning(const QString& text) override { calls << "recti:" + text; }
-  void closeWarnings() override { calls << "close"; }
-  void closeAuxiliaryWindows() override { calls << "aux"; }
-  void endProgram() override { calls << "end"; }
-};
 
 const BoxSpec& specOf(const QString& name) {
   for (const BoxSpec& spec : boxTable())

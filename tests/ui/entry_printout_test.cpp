@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fake_window_host.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/printout.h"
@@ -16,16 +17,6 @@
 using namespace velaro::ui;
 
 namespace {
-
-struct FakeHost : WindowHost {
-  QStringList calls;
-  void openLimitWarning() override { calls << "limit"; }
-  void openLabETWarning() override { calls << "labET"; }
-  void openRectiWarning(const QString& text) override { calls << "recti:" + text; }
-  void closeWarnings() override { calls << "close"; }
-  void closeAuxiliaryWindows() override { calls << "aux"; }
-  void endProgram() override { calls << "end"; }
-};
 
 QImage syntheticScreen(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
