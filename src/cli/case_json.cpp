@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace velaro::cli {
 
@@ -30,12 +31,19 @@ class Writer {
   }
   void string(const std::string& text) {
     separate();
-    if (needsEscaping(text)) {
+    if (needsLibraryEscaping(text)) {
       out_ += nlohmann::json(text).dump();
       return;
     }
     out_ += '"';
-    out_ += text;
+    for (char c : text) {
+      if (c == '\r')
+        out_ += "\\r";
+      else if (c == '\n')
+        out_ += "\\n";
+      else
+        out_ += c;
+    }
     out_ += '"';
   }
   void boolean(bool value) {
@@ -50,9 +58,15 @@ class Writer {
     separate();
     out_ += std::to_string(value);
   }
-  // The shortest text that reads back as exactly this single-precision value.
-  void amount(float value) {
-    separate();
+  // Pre-built punctuation and keys, written as they stand.
+  void raw(std::string_view text) {
+    out_ += text;
+    first_ = false;
+  }
+  // The shortest text that reads back as exactly this single-precision value, placed right after
+  // raw punctuation that already separates it.
+  void bareAmount(float value) {
+    first_ = false;
     if (value == 0) {
       out_ += '0';
       return;
@@ -63,9 +77,11 @@ class Writer {
   }
 
  private:
-  static bool needsEscaping(const std::string& text) {
+  // Line breaks are the only special characters the engine's texts hold; anything else is left
+  // to the library.
+  static bool needsLibraryEscaping(const std::string& text) {
     for (unsigned char c : text)
-      if (c < 0x20 || c == '"' || c == '\\') return true;
+      if ((c < 0x20 && c != '\r' && c != '\n') || c == '"' || c == '\\') return true;
     return false;
   }
 
@@ -78,20 +94,19 @@ class Writer {
   bool first_ = true;
 };
 
+// The tables make up most of the output, so their keys and punctuation go out in whole pieces.
 void writeTable(Writer& w, const char* name, const DoseTable& table) {
-  static const char* const kMuscleKeys[] = {"1", "2", "3", "4", "5", "6"};
+  static constexpr std::string_view kMuscleOpenings[] = {
+      "{\"1\":{\"RA\":", ",\"2\":{\"RA\":", ",\"3\":{\"RA\":", ",\"4\":{\"RA\":", ",\"5\":{\"RA\":", ",\"6\":{\"RA\":"};
   w.key(name);
-  w.open('{');
   for (int m = 1; m <= kMuscles; ++m) {
-    w.key(kMuscleKeys[m - 1]);
-    w.open('{');
-    w.key("RA");
-    w.amount(table(m, RightEye));
-    w.key("LA");
-    w.amount(table(m, LeftEye));
-    w.close('}');
+    w.raw(kMuscleOpenings[m - 1]);
+    w.bareAmount(table(m, RightEye));
+    w.raw(",\"LA\":");
+    w.bareAmount(table(m, LeftEye));
+    w.raw("}");
   }
-  w.close('}');
+  w.raw("}");
 }
 
 void writeTables(Writer& w, const char* name, const DoseTables& t) {
