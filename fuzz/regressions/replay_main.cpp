@@ -15,6 +15,7 @@ using Check = void (*)(const uint8_t*, size_t);
 // Feeds every file of the folder to the check; a broken invariant aborts the run.
 int replayFolder(const fs::path& folder, Check check) {
   int count = 0;
+  if (!fs::is_directory(folder)) return count;  // git keeps no empty folder
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream file(entry.path(), std::ios::binary);
