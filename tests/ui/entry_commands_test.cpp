@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/indication.h"
-#include "fake_window_host.h"
+#include "entry_fixture.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/twips.h"
@@ -124,13 +124,8 @@ class EntryCommandsTest : public QObject {
 
  private slots:
   void init() {
-    messages.clear();
-    MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; });
     state = std::make_unique<AppState>();
-    host.calls.clear();
-    form = std::make_unique<FrmInOut>(*state, host);
-    form->show();
-    form->activateWindow();
+    form = openForm(*state, host, messages);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
 

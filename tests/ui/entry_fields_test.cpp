@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "fake_window_host.h"
+#include "entry_fixture.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/box_table.h"
 #include "ui/entry/frm_in_out.h"
@@ -84,16 +84,8 @@ class EntryFieldsTest : public QObject {
 
  private slots:
   void init() {
-    messages.clear();
-    MessageBox::setAnswerer([this](const QString& title, const QString& text) {
-      QCOMPARE(title, QStringLiteral("VELARO 2007"));
-      messages << text;
-    });
     state = std::make_unique<AppState>();
-    host.calls.clear();
-    form = std::make_unique<FrmInOut>(*state, host);
-    form->show();
-    form->activateWindow();
+    form = openForm(*state, host, messages);
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
   }
 

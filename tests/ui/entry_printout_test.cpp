@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "fake_window_host.h"
+#include "entry_fixture.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/printout.h"
