@@ -96,7 +96,8 @@ const std::array<LabelSpec, 34> kLabels = {{
     {"Neigung", 10680, 4200, 615},
 }};
 
-struct OptionSpec {
+// An option or command button: name, caption, tooltip, place in twips, tab position.
+struct ButtonSpec {
   const char* name;
   const char* caption;
   const char* tooltip;
@@ -104,7 +105,7 @@ struct OptionSpec {
   int tab;
 };
 
-const std::array<OptionSpec, 10> kOptions = {{
+const std::array<ButtonSpec, 10> kOptions = {{
     {"optBegleit", "&Begleitschielen", "Bei Begleitschielen wählen", 480, 5400, 46},
     {"optLabET", "&Labile Esotropie", "Bei labiler Esotropie wählen", 480, 5760, 47},
     {"optParese", "&Parese", "Bei Parese wählen", 480, 6120, 48},
@@ -117,15 +118,7 @@ const std::array<OptionSpec, 10> kOptions = {{
     {"optRetrakt", "&Retraktions-S.", "Bei Retraktions-Syndrom wählen", 2040, 6840, 45},
 }};
 
-struct CommandSpec {
-  const char* name;
-  const char* caption;
-  const char* tooltip;
-  int x, y;
-  int tab;
-};
-
-const std::array<CommandSpec, 4> kCommands = {{
+const std::array<ButtonSpec, 4> kCommands = {{
     {"cmdIndication", "&Indikation", "Für Indikationsberechnung anklicken", 600, 8400, 51},
     {"cmdNewData", "&Neue Daten", "Zur Eingabe neuer Patienten anklicken", 600, 9000, 52},
     {"cmdClose", "&Ende", "Zum Beenden des Programms anklicken", 2040, 9000, 88},
@@ -180,7 +173,7 @@ void addBoxes(QWidget& form, QWidget* patientFrame, BoxEvents& events, Controls&
 void addOptions(QWidget& form, QWidget* optionFrame, Controls& controls, std::vector<TabStop>& tabs) {
   controls.optionFrameGroup = new QButtonGroup(&form);
   controls.labETGroup = new QButtonGroup(&form);
-  for (const OptionSpec& spec : kOptions) {
+  for (const ButtonSpec& spec : kOptions) {
     // optLabET sits in the frame's slot but belongs to the window: a selection group of its own.
     bool labET = QLatin1String(spec.name) == QLatin1String("optLabET");
     auto* option = new QRadioButton(QString::fromUtf8(spec.caption), labET ? &form : optionFrame);
@@ -198,7 +191,7 @@ void addOptions(QWidget& form, QWidget* optionFrame, Controls& controls, std::ve
 }
 
 void addCommands(QWidget* commandFrame, Controls& controls, std::vector<TabStop>& tabs) {
-  for (const CommandSpec& spec : kCommands) {
+  for (const ButtonSpec& spec : kCommands) {
     auto* button = new QPushButton(QString::fromUtf8(spec.caption), commandFrame);
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setToolTip(QString::fromUtf8(spec.tooltip));
