@@ -1,9 +1,15 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "ui/common/display.h"
 #include "ui/frame/session.h"
 #include "ui/frame/startup.h"
 
 int main(int argc, char** argv) {
+  if (!velaro::ui::graphicalDisplayReachable(argc, argv)) {
+    std::fputs("VELARO 2007 kann nicht starten: Es ist keine grafische Anzeige erreichbar.\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   const auto session = velaro::ui::startVelaro(app);
   return app.exec();
