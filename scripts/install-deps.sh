@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
   "$@"
 )
 missing=()

@@ -2,12 +2,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 #include "engine/indication.h"
+#include "ui/common/display.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_splash.h"
@@ -37,12 +39,50 @@ void typeInto(QWidget* form, const char* name, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
+// From the disclaimer's acknowledgement to the exposed frame.
+velaro::ui::FrmMDIVelaro* openFrame(Session& session) {
+  QWidget* splash = session.splash();
+  if (!QTest::qWaitForWindowExposed(splash, kTimeoutMs)) return nullptr;
+  QTest::mouseClick(control<QWidget>(splash, "lblKeyPress"), Qt::LeftButton);
+  if (!QTest::qWaitFor([&] { return session.frame() != nullptr; }, kTimeoutMs)) return nullptr;
+  return QTest::qWaitForWindowExposed(session.frame(), kTimeoutMs) ? session.frame() : nullptr;
+}
+
+bool withWindowManager() { return qEnvironmentVariableIsSet("VELARO_E2E_WINDOW_MANAGER"); }
+
 }  // namespace
 
 class VelaroEndToEndTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    if (withWindowManager())
+      QTRY_VERIFY_WITH_TIMEOUT(velaro::ui::windowManagerRunning(), kTimeoutMs);
+    else
+      QVERIFY(!velaro::ui::windowManagerRunning());
+  }
+
+  // Maximised at first; restored, 9765 x 7515 twips = 651 x 501 pixels outside, centred on the
+  // screen. A bare X server maximises nothing: there the frame fills the screen from the start.
+  void frameOpensMaximisedAndRestoresCentred() {
+    Session session;
+    session.start();
+    velaro::ui::FrmMDIVelaro* frame = openFrame(session);
+    QVERIFY(frame != nullptr);
+    const QRect screen = frame->screen()->availableGeometry();
+    QTRY_COMPARE_WITH_TIMEOUT(frame->frameGeometry(), screen, kTimeoutMs);
+    if (!withWindowManager()) return;
+    QVERIFY(frame->isMaximized());
+
+    // Under X this asks the window manager by a _NET_WM_STATE message to the root window.
+    frame->showNormal();
+    const QRect restored((1600 - 651) / 2, (1200 - 501) / 2, 651, 501);  // the server's screen is 1600 x 1200
+    QTRY_COMPARE_WITH_TIMEOUT(frame->frameGeometry(), restored, kTimeoutMs);
+    QVERIFY(!frame->isMaximized());
+    QVERIFY(frame->geometry().top() > 0);  // the title bar stays on the screen
+  }
+
   // A concomitant esotropia of 20 degrees at distance and near, from the disclaimer to "&Ende".
   void concomitantEsotropiaFromStartToEnd() {
     std::unique_ptr<Session> session = velaro::ui::startVelaro(*qobject_cast<QApplication*>(qApp));

@@ -5,7 +5,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
+#include "ui/common/display.h"
 #include "ui/common/twips.h"
 #include "ui/frame/artwork.h"
 #include "ui/frame/command_mnemonics.h"
@@ -41,9 +44,32 @@ FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMd
 }
 
 void FrmMDIVelaro::open() {
-  // The whole screen also as the normal size: without a window manager nothing maximises the window.
-  if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+  // Without a window manager nothing maximises the window: the whole screen is its normal size then.
+  if (const QScreen* screen = this->screen())
+    setGeometry(windowManagerRunning() ? restoredGeometry(screen->availableGeometry()) : screen->availableGeometry());
   showMaximized();
+}
+
+QRect FrmMDIVelaro::restoredGeometry(const QRect& screen) {
+  QRect outer({}, twipsSize(9765, 7515));
+  outer.moveCenter(screen.center());
+  return outer;
+}
+
+// The outer size is what counts; the window manager's border is known only once the frame has been
+// shown, so the first restore fits the client area into it.
+void FrmMDIVelaro::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || restoredFitted_) return;
+  const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+  if (!(change->oldState() & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
+  restoredFitted_ = true;
+  if (const QScreen* screen = this->screen()) {
+    const QRect outer = restoredGeometry(screen->availableGeometry());
+    const QMargins border = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(outer.size().shrunkBy(border));
+    move(outer.topLeft());
+  }
 }
 
 QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {

@@ -20,7 +20,7 @@ class FrmMDIVelaro : public QMainWindow {
 
   explicit FrmMDIVelaro(QWidget* parent = nullptr);
 
-  // Restored size centred on the screen, shown maximised.
+  // Shown maximised; restored, it is 9765 x 7515 twips centred on the screen.
   void open();
 
   // An empty child window in the area, discarded when closed; fill it with showChild().
@@ -43,8 +43,10 @@ class FrmMDIVelaro : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  static QRect restoredGeometry(const QRect& screen);
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
   void buildMenu();
   void listChildWindows();
@@ -53,6 +55,7 @@ class FrmMDIVelaro : public QMainWindow {
   QMdiArea* area_;
   QMenu* filesMenu_ = nullptr;
   QList<QAction*> windowEntries_;
+  bool restoredFitted_ = false;
 };
 
 }  // namespace velaro::ui
