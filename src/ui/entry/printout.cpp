@@ -58,8 +58,10 @@ void offerPdf(QWidget& window, const QImage& image) {
   if (!MessageBox::question(&window, QStringLiteral("Es ist kein Drucker verfügbar. Soll die Bildschirmkopie "
                                                     "stattdessen als PDF-Datei gespeichert werden?")))
     return;
-  const QString file = QFileDialog::getSaveFileName(&window, QStringLiteral("Bildschirmkopie speichern"), QString(),
-                                                    QStringLiteral("PDF-Dateien (*.pdf)"));
+  // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
+  const QString file =
+      QFileDialog::getSaveFileName(&window, QStringLiteral("Bildschirmkopie speichern"), QString(),
+                                   QStringLiteral("PDF-Dateien (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (file.isEmpty()) return;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);

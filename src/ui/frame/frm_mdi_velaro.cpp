@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -26,6 +27,15 @@ Qt::WindowFlags childFlags(FrmMDIVelaro::Border border) {
   Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   if (border == FrmMDIVelaro::Border::FixedSingle) flags |= Qt::WindowSystemMenuHint;
   return flags;
+}
+
+// A window of fixed size offers in its title-bar menu what a fixed dialog offers: moving and closing.
+void offerMoveAndCloseOnly(QMdiSubWindow* child) {
+  QMenu* menu = child->systemMenu();
+  if (!menu) return;
+  const QStringList offered{QMdiSubWindow::tr("&Move"), QMdiSubWindow::tr("&Close")};
+  for (QAction* entry : menu->actions())
+    if (!offered.contains(entry->text())) menu->removeAction(entry);
 }
 
 }  // namespace
@@ -75,6 +85,7 @@ void FrmMDIVelaro::changeEvent(QEvent* event) {
 QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {
   auto* child = new QMdiSubWindow(nullptr, childFlags(border));
   child->setAttribute(Qt::WA_DeleteOnClose);
+  if (border != Border::None) offerMoveAndCloseOnly(child);
   area_->addSubWindow(child);
   return child;
 }

@@ -3,12 +3,14 @@
 #include <QApplication>
 
 #include "ui/common/fonts.h"
+#include "ui/common/toolkit_language.h"
 #include "ui/frame/artwork.h"
 #include "ui/frame/session.h"
 
 namespace velaro::ui {
 
 std::unique_ptr<Session> startVelaro(QApplication& app) {
+  installToolkitGerman(app);
   loadVelaroFonts();
   app.setApplicationName(QStringLiteral("VELARO 2007"));
   app.setWindowIcon(programIcon());
