@@ -31,6 +31,8 @@ class VelaroProcessTest : public QObject {
     QTest::newRow("xcb asked for") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{};
     QTest::newRow("-platform xcb overrides offscreen")
         << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform", "xcb"};
+    QTest::newRow("--platform xcb overrides offscreen")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--platform", "xcb"};
   }
 
   // One German line and status 1 instead of the toolkit's abort.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -12,10 +13,12 @@ namespace velaro::ui {
 
 namespace {
 
-// The value of a Qt option such as "-platform name", or nothing.
+// The value of a Qt option such as "-platform name" (or "--platform name"), or nothing.
 QByteArray optionValue(int argc, char** argv, const char* option) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], option) == 0) return argv[i + 1];
+  for (int i = 1; i + 1 < argc; ++i) {
+    const char* given = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+    if (std::strcmp(given, option) == 0) return argv[i + 1];
+  }
   return {};
 }
 
