@@ -29,6 +29,12 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "build-fuzz/artifacts/$t" build-fuzz/logs
   extra=()
   [ -d "fuzz/seeds/$t" ] && extra+=("fuzz/seeds/$t")
+  if [ "$t" = command ]; then
+    # A line just over the command's own limit of 65,536 bytes, too big to keep in the sources.
+    mkdir -p build-fuzz/seeds/command
+    { printf '\0\0\0hdpp=20\n'; head -c 65537 /dev/zero | tr '\0' a; printf '\rhdn=5\n'; } >build-fuzz/seeds/command/long-line
+    extra+=(build-fuzz/seeds/command)
+  fi
   options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/")
   [ -f "fuzz/$t.dict" ] && options+=(-dict="fuzz/$t.dict")
   [ "${KEEP_GOING:-0}" = 1 ] && options+=(-fork=1 -ignore_crashes=1)

@@ -11,7 +11,10 @@ namespace velaro::fuzz {
 // Maps the bytes onto a case the measurement window would accept and runs the engine on it.
 void checkIndicationInput(const uint8_t* data, size_t size);
 
-// Feeds the bytes to the batch command's line parser and to the whole batch run.
+// Runs the batch command over the bytes through file descriptors. The first three bytes set the
+// read size and output buffer (0: the command's own), the room for output in steps of 128 bytes
+// (0: unlimited; writes beyond it fail like on a full disk) and the longest line (0: the command's
+// own); the rest is standard input.
 void checkCommandInput(const uint8_t* data, size_t size);
 
 }  // namespace velaro::fuzz

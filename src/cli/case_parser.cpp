@@ -1,10 +1,14 @@
 #include "cli/case_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+
+#include "cli/excerpt.h"
 
 namespace velaro::cli {
 
@@ -158,38 +162,54 @@ std::string fieldNameList() {
   return list;
 }
 
+// Builds one case word by word, so that a bad word ends the work on its line at once.
+class CaseBuilder {
+ public:
+  CaseBuilder() : seen_(fields().size()) {}
+
+  std::optional<ParseError> take(std::string_view word) {
+    const auto eq = word.find('=');
+    if (eq == std::string_view::npos)
+      return ParseError{quotedExcerpt(word) + " is not FIELD=VALUE; fields: " + fieldNameList()};
+    const std::string_view name = word.substr(0, eq);
+    const std::string_view value = word.substr(eq + 1);
+    const FieldSpec* field = findField(name);
+    if (!field) return ParseError{"unknown field " + quotedExcerpt(name) + "; fields: " + fieldNameList()};
+    const size_t position = static_cast<size_t>(field - fields().data());
+    if (seen_[position]) return ParseError{"field " + field->name + " is given twice"};
+    seen_[position] = true;
+    if (!field->assign(value, parsed_))
+      return ParseError{"field " + field->name + ": " + quotedExcerpt(value) +
+                        " is not accepted; accepted: " + field->accepted};
+    return std::nullopt;
+  }
+
+  ParsedCase& result() { return parsed_; }
+
+ private:
+  ParsedCase parsed_;
+  std::vector<bool> seen_;
+};
+
 }  // namespace
 
 std::variant<ParsedCase, ParseError> parseCase(const std::vector<std::string>& words) {
-  ParsedCase parsed;
-  std::vector<bool> seen(fields().size());
-  for (const auto& word : words) {
-    auto eq = word.find('=');
-    if (eq == std::string::npos) return ParseError{"\"" + word + "\" is not FIELD=VALUE; fields: " + fieldNameList()};
-    std::string name = word.substr(0, eq);
-    std::string_view value = std::string_view(word).substr(eq + 1);
-    const FieldSpec* field = findField(name);
-    if (!field) return ParseError{"unknown field \"" + name + "\"; fields: " + fieldNameList()};
-    const size_t position = static_cast<size_t>(field - fields().data());
-    if (seen[position]) return ParseError{"field " + name + " is given twice"};
-    seen[position] = true;
-    if (!field->assign(value, parsed))
-      return ParseError{"field " + name + ": \"" + std::string(value) +
-                        "\" is not accepted; accepted: " + field->accepted};
-  }
-  return parsed;
+  CaseBuilder builder;
+  for (const auto& word : words)
+    if (auto error = builder.take(word)) return *error;
+  return builder.result();
 }
 
-std::vector<std::string> splitWords(std::string_view line) {
-  std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
+std::variant<ParsedCase, ParseError> parseCaseLine(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t";
+  CaseBuilder builder;
+  for (size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;
+       start = line.find_first_not_of(kBlanks, start)) {
+    const size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+    if (auto error = builder.take(line.substr(start, end - start))) return *error;
+    start = end;
   }
-  return words;
+  return builder.result();
 }
 
 std::string fieldHelp() {

@@ -21,8 +21,8 @@ struct ParseError {
 // A case from FIELD=VALUE words, starting from the record's defaults.
 std::variant<ParsedCase, ParseError> parseCase(const std::vector<std::string>& words);
 
-// The blank-separated words of one batch line.
-std::vector<std::string> splitWords(std::string_view line);
+// A case from one batch line, whose words are separated by blanks or tabs.
+std::variant<ParsedCase, ParseError> parseCaseLine(std::string_view line);
 
 // Field names and accepted values, for --help.
 std::string fieldHelp();

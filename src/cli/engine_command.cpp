@@ -1,19 +1,23 @@
 #include "cli/engine_command.h"
 
-#include <istream>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <variant>
 
 #include "cli/case_json.h"
 #include "cli/case_parser.h"
+#include "cli/excerpt.h"
+#include "cli/line_reader.h"
+#include "cli/output_writer.h"
 
 namespace velaro::cli {
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr int kBadBatchLine = 1;
+constexpr int kBadInput = 2;
+constexpr int kIoFailure = 3;
 
 std::string usage() {
   return "Usage:\n"
@@ -31,51 +35,96 @@ std::string compute(ParsedCase& c, int indent) {
   return resultJson(c.record, store, output, indent);
 }
 
-int runBatch(std::istream& in, std::ostream& out) {
+std::string errorLine(long number, const std::string& message) {
+  // The message quotes the user's bytes, which need not be valid UTF-8.
+  return nlohmann::json{{"line", number}, {"error", message}}.dump(-1, ' ', false,
+                                                                   nlohmann::json::error_handler_t::replace);
+}
+
+int refuse(std::ostream& err, const std::string& message) {
+  err << "velaro-engine: " << message << "\n\n" << usage();
+  return kBadInput;
+}
+
+int ioFailure(std::ostream& err, const char* what, int error) {
+  err << "velaro-engine: cannot " << what << ": " << std::strerror(error) << '\n';
+  return kIoFailure;
+}
+
+int writeFailure(std::ostream& err, const OutputWriter& out) {
+  return ioFailure(err, "write standard output", out.error());
+}
+
+// The output line for one batch input line; empty for a comment line.
+std::string batchOutput(LineReader::Result read, const std::string& line, long number, int& status) {
+  if (read == LineReader::Result::TooLong) {
+    status = kBadBatchLine;
+    return errorLine(number, "line too long");
+  }
+  if (!line.empty() && line[0] == '#') return {};
+  auto parsed = parseCaseLine(line);
+  if (auto* error = std::get_if<ParseError>(&parsed)) {
+    status = kBadBatchLine;
+    return errorLine(number, error->message);
+  }
+  return compute(std::get<ParsedCase>(parsed), 0);
+}
+
+int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes) {
+  LineReader reader(in, sizes.maxLine, sizes.readSize);
   int status = 0;
   std::string line;
-  for (long number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line[0] == '#') continue;
-    auto parsed = parseCase(splitWords(line));
-    if (auto* error = std::get_if<ParseError>(&parsed)) {
-      // The message quotes the user's bytes, which need not be valid UTF-8.
-      out << nlohmann::json{{"line", number}, {"error", error->message}}.dump(-1, ' ', false,
-                                                                              nlohmann::json::error_handler_t::replace)
-          << '\n';
-      status = kBadBatchLine;
-      continue;
+  for (long number = 1;; ++number) {
+    const auto read = reader.next(line);
+    if (read == LineReader::Result::End) break;
+    if (read == LineReader::Result::Failed) {
+      out.flush();  // the cases before the failure are answered; the read error is the one to report
+      return ioFailure(err, "read standard input", reader.error());
     }
-    out << compute(std::get<ParsedCase>(parsed), 0) << '\n';
+    std::string text = batchOutput(read, line, number, status);
+    if (text.empty()) continue;
+    text += '\n';
+    if (!out.write(text)) return writeFailure(err, out);
   }
-  out.flush();
-  return status;
+  return out.flush() ? status : writeFailure(err, out);
 }
+
+int writeAll(OutputWriter& out, std::ostream& err, const std::string& text) {
+  return out.write(text) && out.flush() ? 0 : writeFailure(err, out);
+}
+
+// Options come first and stand alone.
+int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err,
+              const IoSizes& sizes) {
+  const std::string& option = args[0];
+  if (option == "--batch") {
+    if (args.size() > 1)
+      return refuse(err, "--batch takes no further words (" + quotedExcerpt(args[1]) +
+                             "): batch cases are read from standard input, one per line");
+    return runBatch(in, out, err, sizes);
+  }
+  if (option != "--help" && option != "--version") return refuse(err, "unknown option " + option);
+  if (args.size() > 1) return refuse(err, option + " takes no argument");
+  return writeAll(out, err, option == "--help" ? usage() : "velaro-engine " VELARO_VERSION "\n");
+}
+
+bool isOption(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
-int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && args[0] == "--help") {
-    out << usage();
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    out << "velaro-engine " << VELARO_VERSION << '\n';
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--batch") return runBatch(in, out);
+int runEngineCommand(const std::vector<std::string>& args, int in, int out, std::ostream& err, const IoSizes& sizes) {
+  OutputWriter writer(out, sizes.outputBuffer);
+  if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes);
   for (const auto& a : args) {
-    if (a.rfind("--", 0) == 0) {
-      err << "velaro-engine: unknown option " << a << "\n\n" << usage();
-      return kBadInput;
-    }
+    if (a == "--batch" || a == "--help" || a == "--version") return refuse(err, a + " must be the first word");
+    if (isOption(a)) return refuse(err, "unknown option " + a);
   }
   auto parsed = parseCase(args);
   if (auto* error = std::get_if<ParseError>(&parsed)) {
     err << "velaro-engine: " << error->message << '\n';
     return kBadInput;
   }
-  out << compute(std::get<ParsedCase>(parsed), 2) << '\n';
-  return 0;
+  return writeAll(writer, err, compute(std::get<ParsedCase>(parsed), 2) + '\n');
 }
 
 }  // namespace velaro::cli

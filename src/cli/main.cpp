@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -5,8 +7,6 @@
 #include "cli/engine_command.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  std::cin.tie(nullptr);  // no flush of the output before every input line
   std::vector<std::string> args(argv + 1, argv + argc);
-  return velaro::cli::runEngineCommand(args, std::cin, std::cout, std::cerr);
+  return velaro::cli::runEngineCommand(args, STDIN_FILENO, STDOUT_FILENO, std::cerr);
 }

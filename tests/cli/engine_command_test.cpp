@@ -8,24 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "command_runs.h"
 #include "engine/indication.h"
 
 namespace {
 
 using nlohmann::json;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result run(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  int status = velaro::cli::runEngineCommand(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = velaro::test::CommandRun;
+using velaro::test::runCommand;
 
 std::vector<json> jsonLines(const std::string& text) {
   std::vector<json> lines;
@@ -56,7 +47,7 @@ TEST(EngineCommand, ProcessPrintsOneJsonObjectForTheDefaultCase) {
 }
 
 TEST(EngineCommand, AxialLengthZeroComesBackAs24) {
-  Result r = run({"alra=0", "nrc=j", "sqe=b", "group=optLabET", "hideLimitWarning=1"});
+  Result r = runCommand({"alra=0", "nrc=j", "sqe=b", "group=optLabET", "hideLimitWarning=1"});
   ASSERT_EQ(r.status, 0) << r.err;
   json result = json::parse(r.out);
   EXPECT_EQ(result["alra"], 24);
@@ -70,7 +61,7 @@ TEST(EngineCommand, AmountsReadBackAsTheExactSinglePrecisionValues) {
   velaro::ResultStore store;
   velaro::IndicationOutput output = velaro::Indication(record, store, false);
 
-  Result r = run({"hdpp=20", "hdn=20", "hdo=20", "hdu=20", "alra=26"});
+  Result r = runCommand({"hdpp=20", "hdn=20", "hdo=20", "hdu=20", "alra=26"});
   ASSERT_EQ(r.status, 0) << r.err;
   json result = json::parse(r.out);
   for (int m = 1; m <= velaro::kMuscles; ++m) {
@@ -91,7 +82,7 @@ struct BadInput {
 class EngineCommandRefuses : public testing::TestWithParam<BadInput> {};
 
 TEST_P(EngineCommandRefuses, WithStatus2AndAMessageNamingTheField) {
-  Result r = run(GetParam().args);
+  Result r = runCommand(GetParam().args);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find(GetParam().mentions), std::string::npos) << r.err;
@@ -107,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(BadFields, EngineCommandRefuses,
                                          BadInput{{"hideLimitWarning=2"}, "0 or 1"}, BadInput{{"hdpp="}, "hdpp"}));
 
 TEST(EngineCommand, BatchReportsBadLinesAndGoesOn) {
-  Result r = run({"--batch"}, "hdpp=20 hdn=20\n# a comment\nhdpp=99\n\nhdpp=x hdn=1\n");
+  Result r = runCommand({"--batch"}, "hdpp=20 hdn=20\n# a comment\nhdpp=99\n\nhdpp=x hdn=1\n");
   EXPECT_EQ(r.status, 1);
   auto lines = jsonLines(r.out);
   ASSERT_EQ(lines.size(), 4u);
@@ -119,7 +110,7 @@ TEST(EngineCommand, BatchReportsBadLinesAndGoesOn) {
 }
 
 TEST(EngineCommand, BatchLineWithInvalidUtf8IsRefusedAndTheRunGoesOn) {
-  Result r = run({"--batch"}, "hdpp=\xff\nhdpp=5\n");
+  Result r = runCommand({"--batch"}, "hdpp=\xff\nhdpp=5\n");
   EXPECT_EQ(r.status, 1);
   auto lines = jsonLines(r.out);
   ASSERT_EQ(lines.size(), 2u);
@@ -128,16 +119,93 @@ TEST(EngineCommand, BatchLineWithInvalidUtf8IsRefusedAndTheRunGoesOn) {
 }
 
 TEST(EngineCommand, BatchOfGoodLinesExitsZero) {
-  Result r = run({"--batch"}, "\nhdpp=5\n");
+  Result r = runCommand({"--batch"}, "\nhdpp=5\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(jsonLines(r.out).size(), 2u);
 }
 
+struct LineEnds {
+  std::string input;
+  std::vector<std::string> lines;  // as expectBatchLines takes them; "" is the default case
+};
+
+class EngineCommandLineEnds : public testing::TestWithParam<LineEnds> {};
+
+// Each input is also read one and two bytes at a time, so that a CR LF pair or the byte-order mark
+// is split between two reads.
+TEST_P(EngineCommandLineEnds, EndLinesAtLfCrLfAndLoneCrWhateverTheReadSize) {
+  for (size_t readSize : {1, 2, 65536}) {
+    SCOPED_TRACE("read size " + std::to_string(readSize));
+    Result r = runCommand({"--batch"}, GetParam().input, {.readSize = readSize});
+    EXPECT_EQ(r.err, "");
+    velaro::test::expectBatchLines(r.out, GetParam().lines);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, EngineCommandLineEnds,
+                         testing::Values(LineEnds{"hdpp=20\r\nhdn=3\r\r\n", {"hdpp=20", "hdn=3", ""}},
+                                         LineEnds{"\n\r\r\n", {"", "", ""}},  // LF, lone CR, CR LF
+                                         LineEnds{"hdpp=20\rhdn=3", {"hdpp=20", "hdn=3"}},
+                                         LineEnds{"\xEF\xBB\xBFhdpp=5\r", {"hdpp=5"}},
+                                         LineEnds{"\xEF\xBB\xBF#\rhdn=5", {"hdn=5"}}));
+
+TEST(EngineCommand, LineAtTheLengthLimitIsReadAndOneByteMoreIsRefused) {
+  // "hdpp=20" is 7 bytes: exactly the limit; "hdpp=-20" is 8, and its 9 would be too long even
+  // when split over reads of 3 bytes.
+  for (size_t readSize : {3, 65536}) {
+    Result r = runCommand({"--batch"}, "hdpp=20\r\nhdpp=-20\r\nhdn=3\n", {.maxLine = 7, .readSize = readSize});
+    EXPECT_EQ(r.status, 1);
+    velaro::test::expectBatchLines(r.out, {"hdpp=20", R"({"error":"line too long","line":2})", "hdn=3"});
+  }
+}
+
+TEST(EngineCommand, ErrorQuotesAtMost80CharactersOfABadValue) {
+  struct Case {
+    std::string value;
+    std::string quoted;
+  };
+  const std::string a80(80, 'a'), ae80 = [] {
+    std::string s;
+    for (int i = 0; i < 80; ++i) s += "ä";
+    return s;
+  }();
+  for (const Case& c : {Case{a80, a80}, Case{a80 + "b", a80 + "…"},
+                        // characters, not bytes, and never half a character: "ä" takes two bytes
+                        Case{ae80 + "ä", ae80 + "…"},
+                        // a byte that leads no character is one, as it becomes one replacement character
+                        Case{std::string(81, '\xBF'), std::string(80, '\xBF') + "…"}}) {
+    Result r = runCommand({"hdpp=" + c.value});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "velaro-engine: field hdpp: \"" + c.quoted + "\" is not accepted; accepted: whole number -50 … 50\n");
+  }
+}
+
+TEST(EngineCommand, OptionsComeFirstAndAlone) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstLine;
+  };
+  for (const Case& c :
+       {Case{{"--batch", "hdpp=5"},
+             "velaro-engine: --batch takes no further words (\"hdpp=5\"): batch cases are read from standard "
+             "input, one per line"},
+        Case{{"--help", "x"}, "velaro-engine: --help takes no argument"},
+        Case{{"--version", "--help"}, "velaro-engine: --version takes no argument"},
+        Case{{"hdpp=5", "--batch"}, "velaro-engine: --batch must be the first word"},
+        Case{{"hdpp=5", "--bench"}, "velaro-engine: unknown option --bench"}}) {
+    Result r = runCommand(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.firstLine);
+  }
+}
+
 TEST(EngineCommand, HelpAndVersion) {
-  Result help = run({"--help"});
+  Result help = runCommand({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("hideLimitWarning"), std::string::npos);
-  Result version = run({"--version"});
+  Result version = runCommand({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("2.0.4"), std::string::npos);
 }
