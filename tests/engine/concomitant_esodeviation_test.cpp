@@ -1,3 +1,5 @@
+#include "analysis/horizontal/concomitant_esodeviation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,10 +133,12 @@ const EsocomCase kEsocomCases[] = {
      {10, 17, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
      {{M, 1, 1, 2.1771395206451416f}, {M, 2, 1, -5.077241897583008f}}},
+    // h = D(0.75, 2) / 2 = 0.74585, y = D(0.75, 7) = 4.97160: h - y/4 = -0.497 < 0 leaves the lateral
+    // rectus alone; medial rectus -(h + y/3) = -2.40305, single precision.
     {"BasicNegativeDistanceAngleCountsByItsSize",
      {-2, 5, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
-     {{M, 1, 1, -0.49704843759536743f}, {M, 2, 1, -2.4030539989471436f}}},
+     {{M, 2, 1, -2.4030539989471436f}}},
     {"BasicLabile",
      {20, 14, LabET, "N", "R"},
      {kLabile + ", Basistyp, geringgradig labile Esotropie" + kFar, "RA", 1},
@@ -205,6 +209,33 @@ const EsocomCase kEsocomCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, Esocom, testing::ValuesIn(kEsocomCases),
                          [](const testing::TestParamInfo<EsocomCase>& info) { return info.param.name; });
+
+// The smaller angle near 0: h - y/4 is below 0, so that muscle gets no operation, never the opposite one.
+// hdpp 0, hdn 7: h = D(0.75, 0) / 2 = 0, y = D(0.75, 7) = 0.75 * 7^0.972 = 4.97160.
+// Lateral rectus: h - y/4 = -1.243 -> none. Medial rectus: -(h + y/3) = -1.65720; a 30 mm eye scales it by
+// 30/24 to -2.0715, doubled -4.143, nearest whole -4: recession 2,0 mm.
+TEST(Kkon, NearLargerWithoutDistanceAngleRecessesOnlyTheMedialRectus) {
+  CaseRecord r = concomitantEso(0, 7, None, "N", "R");
+  r.alra = r.alla = 30;
+  CaseRun run{r};
+  EXPECT_EQ(run.out.indikation, "RA Rect. medialis Rücklagerung 2,0 mm\r\n");
+  EXPECT_EQ(run.out.hinweis, kInfantile + ", Basistyp" + kNear + "\r\n");
+}
+
+// The driver sends no distance-larger pair this small to kkon (hdpp - hdn > 3 there needs hdpp >= 5,
+// where h > y/4), so the routine itself is asked. hdpp 0, hdn -7: h = 0, y = D(0.75, 7) = 4.97160.
+// Lateral rectus: h + y/3 = 1.65720 plication; medial rectus: h - y/4 = -1.243 -> none, not a plication.
+TEST(Kkon, DistanceLargerWithoutDistanceAngleLeavesTheMedialRectusAlone) {
+  CaseRecord r;
+  ResultStore store;
+  RunContext ctx{r, store};
+  const int16_t hdpp = 0, hdn = -7;
+  std::string diag, aug;
+  kkon(ctx, hdpp, hdn, diag, aug);
+  EXPECT_FLOAT_EQ(store.doseMain(RectLateralis, RightEye), 1.6572014f);
+  EXPECT_EQ(store.doseMain(RectMedialis, RightEye), 0.0f);
+  EXPECT_EQ(diag, kFar);
+}
 
 struct FinishedCase {
   const char* name;

@@ -1,5 +1,6 @@
 #include "analysis/horizontal/concomitant_esodeviation.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/horizontal/dose_curve.h"
@@ -67,11 +68,14 @@ void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
   const double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  // With the smaller angle near 0, h - y/4 turns negative: that muscle then gets no operation rather
+  // than the opposite one.
+  const double lesser = std::max(0.0, h - y / 4);
   if (hdpp - hdn > kSmallDiff) {
-    setOneEye(ctx, h + y / 3, -(h - y / 4));
+    setOneEye(ctx, h + y / 3, -lesser);
     DiagString += std::string(", ") + "größerer Fernwinkel," + kLineBreak + "alternativ bds. R. lateralis-Faltung?";
   } else if (hdn - hdpp > kSmallDiff) {
-    setOneEye(ctx, h - y / 4, -(h + y / 3));
+    setOneEye(ctx, lesser, -(h + y / 3));
     DiagString += std::string(", ") + "größerer Nahwinkel," + kLineBreak +
                   "alternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
   } else {
