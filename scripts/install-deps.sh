@@ -6,8 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool
+  fonts-wine fonts-dejavu-core qt6-translations-l10n
+  xvfb xauth xdotool x11-utils
+  librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db
   "$@"
 )
 missing=()

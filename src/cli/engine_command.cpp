@@ -7,6 +7,7 @@
 
 #include "cli/case_json.h"
 #include "cli/case_parser.h"
+#include "program_info.h"
 
 namespace velaro::cli {
 
@@ -59,7 +60,7 @@ int runEngineCommand(const std::vector<std::string>& args, std::istream& in, std
     return 0;
   }
   if (args.size() == 1 && args[0] == "--version") {
-    out << "velaro-engine " << VELARO_VERSION << '\n';
+    out << "velaro-engine " << kVersionText << '\n';
     return 0;
   }
   if (args.size() == 1 && args[0] == "--batch") return runBatch(in, out);
