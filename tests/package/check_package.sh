@@ -66,7 +66,8 @@ find "$work/root" -printf '%p %s %T@\n' | sort >"$work/tree.before"
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
   class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
   # shellcheck disable=SC2016
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
+  # Display numbers from 150 on: xvfb-run -a started at the same moment from the same number can collide.
+  xvfb-run -n 150 -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -c '
     env -u QT_QPA_PLATFORM "$1" 2>/dev/null & program=$!
     window=$(timeout 60 xdotool search --sync --class "^$2\$" | head -n 1)
     [ -n "$window" ] && xprop -id "$window" WM_CLASS | grep -qF ", \"$2\""
