@@ -10,6 +10,7 @@
 #include "cli/excerpt.h"
 #include "cli/line_reader.h"
 #include "cli/output_writer.h"
+#include "program_info.h"
 
 namespace velaro::cli {
 
@@ -105,7 +106,7 @@ int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, s
   }
   if (option != "--help" && option != "--version") return refuse(err, "unknown option " + option);
   if (args.size() > 1) return refuse(err, option + " takes no argument");
-  return writeAll(out, err, option == "--help" ? usage() : "velaro-engine " VELARO_VERSION "\n");
+  return writeAll(out, err, option == "--help" ? usage() : std::string("velaro-engine ") + kVersionText + "\n");
 }
 
 bool isOption(const std::string& word) { return word.rfind("--", 0) == 0; }

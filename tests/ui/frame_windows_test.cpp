@@ -293,7 +293,10 @@ class FrameWindowsTest : public QObject {
     }
     QCOMPARE(entries, (QStringList{"&Datei", "&Indikation", "Programm&ende", "&Information", "&Regeln, Hinweise",
                                    "&Programminfo"}));
-    QVERIFY(!velaro::ui::programIcon().isNull());
+    // The window icon is the desktop entry's picture, in every size the package installs.
+    const QList<QSize> iconSizes = velaro::ui::programIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+      QVERIFY2(iconSizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     QVERIFY(!velaro::ui::warningIcon().isNull());
   }
 };

@@ -1,5 +1,6 @@
 #include "ui/frame/artwork.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -7,6 +8,10 @@
 
 #include "ui/common/fonts.h"
 #include "ui/frame/frame_style.h"
+
+// The icon's bitmaps are a resource of a static library: naming it keeps it in the program. The
+// resource's initialiser lives in the global namespace, so it must be named from there.
+static void initProgramIconResource() { Q_INIT_RESOURCE(velaro_icon); }
 
 namespace velaro::ui {
 
@@ -41,13 +46,6 @@ QPixmap iconImage(int size, void (*draw)(QPainter&, int)) {
   draw(painter, size);
   painter.end();
   return QPixmap::fromImage(image);
-}
-
-void drawProgramIcon(QPainter& painter, int size) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(kLightGreen);
-  painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-  drawEye(painter, QRectF(size * 0.08, size * 0.3, size * 0.84, size * 0.4), 0.6);
 }
 
 void drawWarningIcon(QPainter& painter, int size) {
@@ -103,7 +101,13 @@ void drawCoverText(QPainter& painter, const QRectF& cover) {
 
 }  // namespace
 
-QIcon programIcon() { return iconFrom(drawProgramIcon); }
+// The picture the desktop's menu shows, in every size the build renders from the one drawing.
+QIcon programIcon() {
+  initProgramIconResource();
+  QIcon icon;
+  for (QDirIterator sizes(QStringLiteral(":/icon")); sizes.hasNext();) icon.addFile(sizes.next());
+  return icon;
+}
 
 QIcon warningIcon() { return iconFrom(drawWarningIcon); }
 

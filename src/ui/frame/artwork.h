@@ -5,9 +5,8 @@
 
 namespace velaro::ui {
 
-// Drawn in code so that the program ships no image files.
-QIcon programIcon();    // frame, working window, disclaimer and rules
-QIcon warningIcon();    // the three warning windows
+QIcon programIcon();    // frame, working window, disclaimer and rules: the desktop entry's icon
+QIcon warningIcon();    // the three warning windows, drawn in code
 QPixmap bookPicture();  // the accompanying book on the disclaimer, 301 x 316 pixels
 
 }  // namespace velaro::ui

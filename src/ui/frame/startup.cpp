@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "program_info.h"
 #include "ui/common/fonts.h"
 #include "ui/common/toolkit_language.h"
 #include "ui/frame/artwork.h"
@@ -12,7 +13,8 @@ namespace velaro::ui {
 std::unique_ptr<Session> startVelaro(QApplication& app) {
   installToolkitGerman(app);
   loadVelaroFonts();
-  app.setApplicationName(QStringLiteral("VELARO 2007"));
+  app.setApplicationName(QString::fromUtf8(kProgramName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
   app.setWindowIcon(programIcon());
   // The session decides when the program ends: an open disclaimer keeps it running without the frame.
   app.setQuitOnLastWindowClosed(false);

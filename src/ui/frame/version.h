@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "program_info.h"
+
 namespace velaro::ui {
 
 struct ProgramVersion {
@@ -10,7 +12,7 @@ struct ProgramVersion {
   int revision;
 };
 
-inline constexpr ProgramVersion kProgramVersion{2, 0, 4};
+inline constexpr ProgramVersion kProgramVersion{kVersionMajor, kVersionMinor, kVersionRevision};
 
 // "Version 2.0.4 - 15.12.2006"
 inline QString versionLabelText(const ProgramVersion& version = kProgramVersion) {
