@@ -14,6 +14,7 @@
 namespace {
 
 using velaro::fuzz::MemoryFile;
+using velaro::test::repeated;
 
 enum class Input { Text, Directory, Closed };
 enum class Output { Captured, DiskFull, Closed, ReaderGone };  // ReaderGone: with SIGPIPE ignored
@@ -103,12 +104,6 @@ std::string manyCases() {
 
 std::string lineOf(size_t bytes, const std::string& start, char fill) {
   return start + std::string(bytes - start.size(), fill);
-}
-
-std::string repeated(const std::string& piece, size_t times) {
-  std::string text;
-  for (size_t i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 const std::string kNoSpace = "velaro-engine: cannot write standard output: No space left on device";
