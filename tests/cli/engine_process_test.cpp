@@ -206,6 +206,12 @@ std::vector<ProcessCase> processCases() {
   };
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMeasuresMemory = false;  // the sanitizer's own memory alone is above the ceiling
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 class EngineProcess : public testing::TestWithParam<ProcessCase> {};
 
 TEST_P(EngineProcess, ExitsWithTheStatusAndWritesTheLinesItShould) {
@@ -221,7 +227,9 @@ TEST_P(EngineProcess, ExitsWithTheStatusAndWritesTheLinesItShould) {
     EXPECT_LT(f.inputRead, c.text.size()) << "went on reading after the output failed";
   }
   // the process's own peak resident memory; one line never needs more than a few times 64 kB
-  EXPECT_LT(f.peakKb, 60 * 1024);
+  if (kMeasuresMemory) {
+    EXPECT_LT(f.peakKb, 60 * 1024);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, EngineProcess, testing::ValuesIn(processCases()),
