@@ -19,7 +19,22 @@ sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=al
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DVELARO_BUILD_UI=OFF -DVELARO_BUILD_BENCH=OFF -DVELARO_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}" velaro-engine
+
+# The command target's dictionary: its fixed words, and the field names, limits with the values
+# either side of them and named values, all as the command's help lists them.
+command_dictionary() {
+  cat fuzz/command.dict
+  build-fuzz/src/velaro-engine --help | awk '
+    /^  [a-zA-Z]/ && $1 != "velaro-engine" {
+      printf "\"%s=\"\n", $1
+      for (i = 2; i <= NF; i++) {
+        t = $i; gsub(/[,()]/, "", t)
+        if (t ~ /^-?[0-9]+$/) { n = t < 0 ? -t : t; for (d = -1; d <= 1; d++) printf "\"%d\"\n\"-%d\"\n", n + d, n + d }
+        else if (t ~ /^(none|opt[A-Za-z0-9]+|[A-Z])$/) printf "\"%s\"\n", t
+      }
+    }' | sort -u
+}
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -36,7 +51,12 @@ for t in "${targets[@]}"; do
     extra+=(build-fuzz/seeds/command)
   fi
   options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/")
-  [ -f "fuzz/$t.dict" ] && options+=(-dict="fuzz/$t.dict")
+  if [ "$t" = command ]; then
+    command_dictionary >build-fuzz/command.dict
+    options+=(-dict=build-fuzz/command.dict)
+  elif [ -f "fuzz/$t.dict" ]; then
+    options+=(-dict="fuzz/$t.dict")
+  fi
   [ "${KEEP_GOING:-0}" = 1 ] && options+=(-fork=1 -ignore_crashes=1)
   read -r -a flags <<<"${FUZZ_FLAGS:-}"
   options+=("${flags[@]}")

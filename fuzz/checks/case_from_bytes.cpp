@@ -1,6 +1,10 @@
 #include "case_from_bytes.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "casedata/field_catalogue.h"
 
 namespace velaro::fuzz {
 
@@ -20,28 +24,23 @@ class ByteReader {
   size_t pos_ = 0;
 };
 
-using Member = int16_t CaseRecord::*;
-
-constexpr std::array<Member, 25> kAngles = {
-    &CaseRecord::hdlio, &CaseRecord::vdlio, &CaseRecord::hdo,   &CaseRecord::vdo,   &CaseRecord::cdo,
-    &CaseRecord::hdreo, &CaseRecord::vdreo, &CaseRecord::hdli,  &CaseRecord::vdli,  &CaseRecord::hdpp,
-    &CaseRecord::vdpp,  &CaseRecord::cdpp,  &CaseRecord::hdre,  &CaseRecord::vdre,  &CaseRecord::hdliu,
-    &CaseRecord::vdliu, &CaseRecord::hdu,   &CaseRecord::vdu,   &CaseRecord::cdu,   &CaseRecord::hdreu,
-    &CaseRecord::vdreu, &CaseRecord::hdn,   &CaseRecord::zhorz, &CaseRecord::zvert, &CaseRecord::zneig};
-
-constexpr std::array<Member, 6> kExcursions = {&CaseRecord::raabd, &CaseRecord::raadd, &CaseRecord::laabd,
-                                               &CaseRecord::laadd, &CaseRecord::raabw, &CaseRecord::laabw};
-
 constexpr std::array<DiagGroup, 7> kGroups = {DiagGroup::None,      DiagGroup::optBegleit, DiagGroup::optLabET,
                                               DiagGroup::optParese, DiagGroup::optN4Par,   DiagGroup::optN6Par,
                                               DiagGroup::optRetrakt};
 
-// 0 (missing), or 17 .. 35 with either sign.
-int16_t axialLength(ByteReader& in) {
-  const int k = in.pick(39);
+// A value the window accepts: up to the highest magnitude, or for an axial length 0 (missing) or
+// lowest .. highest with either sign.
+int16_t number(ByteReader& in, const FieldLimits& limits) {
+  if (limits.lowest == 0) return in.within(-limits.highest, limits.highest);
+  const int span = limits.highest - limits.lowest + 1;
+  const int k = in.pick(2 * span + 1);
   if (k == 0) return 0;
-  const int length = 17 + (k - 1) % 19;
-  return static_cast<int16_t>(k <= 19 ? length : -length);
+  const int magnitude = limits.lowest + (k - 1) % span;
+  return static_cast<int16_t>(k <= span ? magnitude : -magnitude);
+}
+
+std::string letter(ByteReader& in, std::string_view letters) {
+  return std::string(1, letters[static_cast<size_t>(in.pick(static_cast<int>(letters.size())))]);
 }
 
 }  // namespace
@@ -50,14 +49,13 @@ FuzzCase caseFromBytes(const uint8_t* data, size_t size) {
   ByteReader in(data, size);
   FuzzCase c;
   CaseRecord& r = c.record;
-  for (Member m : kAngles) r.*m = in.within(-50, 50);
-  for (Member m : kExcursions) r.*m = in.within(-11, 11);
-  r.raauf = in.within(-8, 8);
-  r.laauf = in.within(-8, 8);
-  r.alra = axialLength(in);
-  r.alla = axialLength(in);
-  r.nrc = in.pick(2) == 0 ? "N" : "J";
-  r.sqe = std::array{"R", "L", "B"}[in.pick(3)];
+  for (const FieldSpec& f : fieldCatalogue()) {
+    if (!isMeasurementFamily(f.family)) continue;
+    if (f.number)
+      r.*f.number = number(in, f.limits);
+    else
+      r.*f.text = letter(in, f.limits.letters);
+  }
   r.diagGroup = kGroups[in.pick(7)];
   c.hideLimitWarning = in.pick(2) == 1;
   return c;

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "casedata/field_catalogue.h"
 #include "cli/case_parser.h"
 #include "cli/engine_command.h"
 #include "fuzz_checks.h"
@@ -104,19 +105,13 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-const char* groupName(DiagGroup group) {
-  static constexpr const char* kNames[] = {"none",     "optBegleit", "optLabET",  "optParese",
-                                           "optN4Par", "optN6Par",   "optRetrakt"};
-  return kNames[static_cast<int>(group)];
-}
-
 // The value the parsed case holds for a field, and the value the user typed, in the same form.
 std::pair<std::string, std::string> storedAndTyped(const cli::ParsedCase& c, std::string_view name,
                                                    std::string_view typed) {
-  if (const int16_t* number = wholeNumberField(c.record, name)) return {std::to_string(*number), plainNumber(typed)};
-  if (name == "nrc") return {c.record.nrc, upper(typed)};
-  if (name == "sqe") return {c.record.sqe, upper(typed)};
-  if (name == "group") return {groupName(c.record.diagGroup), std::string(typed)};
+  if (const FieldSpec* spec = fieldByName(name))
+    return spec->number ? std::pair{std::to_string(c.record.*spec->number), plainNumber(typed)}
+                        : std::pair{c.record.*spec->text, upper(typed)};
+  if (name == cli::kGroupField) return {std::string(cli::groupName(c.record.diagGroup)), std::string(typed)};
   return {c.hideLimitWarning ? "1" : "0", std::string(typed)};
 }
 

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "casedata/field_catalogue.h"
+
 namespace velaro::cli {
 
 namespace {
@@ -22,7 +24,7 @@ class Writer {
     out_ += bracket;
     first_ = false;
   }
-  void key(const char* name) {
+  void key(std::string_view name) {
     separate();
     out_ += '"';
     out_ += name;
@@ -167,10 +169,10 @@ std::string resultJson(const CaseRecord& record, const ResultStore& s, const Ind
   writeFlag(w, "cycloConsidered", s.cycloConsidered);
   writeTables(w, "rawDoses", o.rawDoses);
   writeTables(w, "doses", s);
-  w.key("alra");
-  w.integer(record.alra);
-  w.key("alla");
-  w.integer(record.alla);
+  for (FieldId id : {FieldId::alra, FieldId::alla}) {
+    w.key(field(id).name);
+    w.integer(record.*field(id).number);
+  }
   w.close('}');
   return indent > 0 ? nlohmann::json::parse(out).dump(indent) : out;
 }

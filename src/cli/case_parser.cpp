@@ -1,34 +1,45 @@
 #include "cli/case_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <map>
 #include <optional>
 
+#include "casedata/field_catalogue.h"
 #include "cli/excerpt.h"
 
 namespace velaro::cli {
 
 namespace {
 
-struct IntRange {
-  int lo;
-  int hi;
-  bool axial = false;  // 0, or lo..hi in absolute value
+// The order in which --help and the error messages have always listed the measurements.
+constexpr std::array kCommandOrder = {
+    FieldId::hdlio, FieldId::vdlio, FieldId::hdo,   FieldId::vdo,   FieldId::cdo,   FieldId::hdreo, FieldId::vdreo,
+    FieldId::hdli,  FieldId::vdli,  FieldId::hdpp,  FieldId::vdpp,  FieldId::cdpp,  FieldId::hdre,  FieldId::vdre,
+    FieldId::hdliu, FieldId::vdliu, FieldId::hdu,   FieldId::vdu,   FieldId::cdu,   FieldId::hdreu, FieldId::vdreu,
+    FieldId::hdn,   FieldId::zhorz, FieldId::zvert, FieldId::zneig, FieldId::raabd, FieldId::raadd, FieldId::laabd,
+    FieldId::laadd, FieldId::raabw, FieldId::laabw, FieldId::raauf, FieldId::laauf, FieldId::alra,  FieldId::alla,
+    FieldId::nrc,   FieldId::sqe};
 
-  bool accepts(int v) const {
-    return axial ? (v == 0 || (std::abs(v) >= lo && std::abs(v) <= hi)) : v >= lo && v <= hi;
+constexpr bool takesEveryMeasurement() {
+  size_t measurements = 0;
+  for (const FieldSpec& spec : fieldCatalogue()) measurements += isMeasurementFamily(spec.family) ? 1 : 0;
+  if (measurements != kCommandOrder.size()) return false;
+  for (size_t i = 0; i < kCommandOrder.size(); ++i) {
+    if (!isMeasurementFamily(field(kCommandOrder[i]).family)) return false;
+    for (size_t j = i + 1; j < kCommandOrder.size(); ++j)
+      if (kCommandOrder[i] == kCommandOrder[j]) return false;
   }
-  std::string describe() const {
-    std::string range = std::to_string(lo) + " … " + std::to_string(hi);
-    return axial ? "0 or " + range + " in absolute value (whole number)" : "whole number " + range;
-  }
-};
+  return true;
+}
+static_assert(takesEveryMeasurement(), "the command takes every measurement of the catalogue, and only those");
 
-struct FieldSpec {
+// The names of the diagnosis groups, in the order of DiagGroup.
+constexpr std::array<std::string_view, 7> kGroupNames = {"none",     "optBegleit", "optLabET",  "optParese",
+                                                         "optN4Par", "optN6Par",   "optRetrakt"};
+
+struct CommandField {
   std::string name;
   std::string accepted;
   std::function<bool(std::string_view, ParsedCase&)> assign;
@@ -51,106 +62,75 @@ std::string upper(std::string_view text) {
   return out;
 }
 
-FieldSpec intField(const std::string& name, int16_t CaseRecord::*member, IntRange range) {
-  return {name, range.describe(), [member, range](std::string_view text, ParsedCase& c) {
+// The items joined by `separator`, the last two by " or ".
+std::string alternatives(const std::vector<std::string>& items, const std::string& separator) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? " or " : separator) + items[i];
+  return text;
+}
+
+std::string numberAccepted(const FieldLimits& limits) {
+  const std::string high = std::to_string(limits.highest);
+  if (limits.lowest == 0) return "whole number -" + high + " … " + high;
+  return "0 or " + std::to_string(limits.lowest) + " … " + high + " in absolute value (whole number)";
+}
+
+// What the record may hold, which is what the window accepts and, for an axial length, 0.
+CommandField numberField(const FieldSpec& spec) {
+  return {std::string(spec.name), numberAccepted(spec.limits), [&spec](std::string_view text, ParsedCase& c) {
             int v = 0;
-            if (!parseWhole(text, v) || !range.accepts(v)) return false;
-            c.record.*member = static_cast<int16_t>(v);
+            if (!parseWhole(text, v) || !spec.recordAccepts(v)) return false;
+            c.record.*spec.number = static_cast<int16_t>(v);
             return true;
           }};
 }
 
-FieldSpec letterField(const std::string& name, std::string CaseRecord::*member, const std::string& letters) {
-  std::string accepted;
-  for (char l : letters) accepted += (accepted.empty() ? "" : " or ") + std::string(1, l);
-  return {name, accepted + " (either case)", [member, letters](std::string_view text, ParsedCase& c) {
+CommandField letterField(const FieldSpec& spec) {
+  std::vector<std::string> letters;
+  for (char l : spec.limits.letters) letters.emplace_back(1, l);
+  return {std::string(spec.name), alternatives(letters, " or ") + " (either case)",
+          [&spec](std::string_view text, ParsedCase& c) {
             std::string u = upper(text);
-            if (u.size() != 1 || letters.find(u[0]) == std::string::npos) return false;
-            c.record.*member = u;
+            if (!spec.acceptsLetter(u)) return false;
+            c.record.*spec.text = u;
             return true;
           }};
 }
 
-const std::map<std::string, DiagGroup>& groupNames() {
-  static const std::map<std::string, DiagGroup> names = {{"none", DiagGroup::None},
-                                                         {"optBegleit", DiagGroup::optBegleit},
-                                                         {"optLabET", DiagGroup::optLabET},
-                                                         {"optParese", DiagGroup::optParese},
-                                                         {"optN4Par", DiagGroup::optN4Par},
-                                                         {"optN6Par", DiagGroup::optN6Par},
-                                                         {"optRetrakt", DiagGroup::optRetrakt}};
-  return names;
-}
-
-FieldSpec groupField() {
-  return {"group", "none, optBegleit, optLabET, optParese, optN4Par, optN6Par or optRetrakt",
+CommandField groupField() {
+  return {std::string(kGroupField),
+          alternatives(std::vector<std::string>(kGroupNames.begin(), kGroupNames.end()), ", "),
           [](std::string_view text, ParsedCase& c) {
-            auto it = groupNames().find(std::string(text));
-            if (it == groupNames().end()) return false;
-            c.record.diagGroup = it->second;
+            const auto it = std::find(kGroupNames.begin(), kGroupNames.end(), text);
+            if (it == kGroupNames.end()) return false;
+            c.record.diagGroup = static_cast<DiagGroup>(it - kGroupNames.begin());
             return true;
           }};
 }
 
-FieldSpec hideField() {
-  return {"hideLimitWarning", "0 or 1", [](std::string_view text, ParsedCase& c) {
+CommandField hideField() {
+  return {std::string(kHideLimitWarningField), "0 or 1", [](std::string_view text, ParsedCase& c) {
             if (text != "0" && text != "1") return false;
             c.hideLimitWarning = text == "1";
             return true;
           }};
 }
 
-std::vector<FieldSpec> buildFields() {
-  using R = CaseRecord;
-  const IntRange angle{-50, 50}, excursion{-11, 11}, elevation{-8, 8}, axial{17, 35, true};
-  std::vector<FieldSpec> f = {intField("hdlio", &R::hdlio, angle),
-                              intField("vdlio", &R::vdlio, angle),
-                              intField("hdo", &R::hdo, angle),
-                              intField("vdo", &R::vdo, angle),
-                              intField("cdo", &R::cdo, angle),
-                              intField("hdreo", &R::hdreo, angle),
-                              intField("vdreo", &R::vdreo, angle),
-                              intField("hdli", &R::hdli, angle),
-                              intField("vdli", &R::vdli, angle),
-                              intField("hdpp", &R::hdpp, angle),
-                              intField("vdpp", &R::vdpp, angle),
-                              intField("cdpp", &R::cdpp, angle),
-                              intField("hdre", &R::hdre, angle),
-                              intField("vdre", &R::vdre, angle),
-                              intField("hdliu", &R::hdliu, angle),
-                              intField("vdliu", &R::vdliu, angle),
-                              intField("hdu", &R::hdu, angle),
-                              intField("vdu", &R::vdu, angle),
-                              intField("cdu", &R::cdu, angle),
-                              intField("hdreu", &R::hdreu, angle),
-                              intField("vdreu", &R::vdreu, angle),
-                              intField("hdn", &R::hdn, angle),
-                              intField("zhorz", &R::zhorz, angle),
-                              intField("zvert", &R::zvert, angle),
-                              intField("zneig", &R::zneig, angle),
-                              intField("raabd", &R::raabd, excursion),
-                              intField("raadd", &R::raadd, excursion),
-                              intField("laabd", &R::laabd, excursion),
-                              intField("laadd", &R::laadd, excursion),
-                              intField("raabw", &R::raabw, excursion),
-                              intField("laabw", &R::laabw, excursion),
-                              intField("raauf", &R::raauf, elevation),
-                              intField("laauf", &R::laauf, elevation),
-                              intField("alra", &R::alra, axial),
-                              intField("alla", &R::alla, axial),
-                              letterField("nrc", &R::nrc, "JN"),
-                              letterField("sqe", &R::sqe, "RLB"),
-                              groupField(),
-                              hideField()};
-  return f;
-}
-
-const std::vector<FieldSpec>& fields() {
-  static const std::vector<FieldSpec> all = buildFields();
+std::vector<CommandField> buildFields() {
+  std::vector<CommandField> all;
+  for (FieldId id : kCommandOrder) all.push_back(field(id).number ? numberField(field(id)) : letterField(field(id)));
+  all.push_back(groupField());
+  all.push_back(hideField());
   return all;
 }
 
-const FieldSpec* findField(std::string_view name) {
+const std::vector<CommandField>& fields() {
+  static const std::vector<CommandField> all = buildFields();
+  return all;
+}
+
+const CommandField* findField(std::string_view name) {
   for (const auto& f : fields())
     if (f.name == name) return &f;
   return nullptr;
@@ -173,7 +153,7 @@ class CaseBuilder {
       return ParseError{quotedExcerpt(word) + " is not FIELD=VALUE; fields: " + fieldNameList()};
     const std::string_view name = word.substr(0, eq);
     const std::string_view value = word.substr(eq + 1);
-    const FieldSpec* field = findField(name);
+    const CommandField* field = findField(name);
     if (!field) return ParseError{"unknown field " + quotedExcerpt(name) + "; fields: " + fieldNameList()};
     const size_t position = static_cast<size_t>(field - fields().data());
     if (seen_[position]) return ParseError{"field " + field->name + " is given twice"};
@@ -211,6 +191,8 @@ std::variant<ParsedCase, ParseError> parseCaseLine(std::string_view line) {
   }
   return builder.result();
 }
+
+std::string_view groupName(DiagGroup group) { return kGroupNames[static_cast<size_t>(group)]; }
 
 std::string fieldHelp() {
   std::string text;

@@ -27,4 +27,11 @@ std::variant<ParsedCase, ParseError> parseCaseLine(std::string_view line);
 // Field names and accepted values, for --help.
 std::string fieldHelp();
 
+// The command's own fields beside the measurements of the field catalogue.
+inline constexpr std::string_view kGroupField = "group";
+inline constexpr std::string_view kHideLimitWarningField = "hideLimitWarning";
+
+// The name the command gives a diagnosis group.
+std::string_view groupName(DiagGroup group);
+
 }  // namespace velaro::cli

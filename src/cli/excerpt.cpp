@@ -1,27 +1,38 @@
 #include "cli/excerpt.h"
 
-#include <algorithm>
-
 namespace velaro::cli {
 
 namespace {
 
 constexpr size_t kMaxCharacters = 80;
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+struct Sequence {
+  size_t length;
+  unsigned char secondLo, secondHi;  // the second byte's range; the later bytes take 0x80..0xBF
+};
 
-// How many bytes the UTF-8 sequence led by this byte takes; a byte that leads none stands alone.
-size_t sequenceLength(char lead) {
-  const auto b = static_cast<unsigned char>(lead);
-  return b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xC0 && b < 0xE0 ? 2 : 1;
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+Sequence sequenceLedBy(unsigned char b) {
+  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+  if (b == 0xE0) return {3, 0xA0, 0xBF};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+  if (b == 0xF0) return {4, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  return {1, 0, 0};
 }
 
-// The end of the character starting at `i`; an invalid byte counts as a character of its own, as
-// it becomes one replacement character in the output.
+// The end of the character starting at `i`. A broken sequence counts as one character up to the
+// byte that breaks it, as the output writes it as one replacement character.
 size_t characterEnd(std::string_view text, size_t i) {
-  const size_t last = std::min(text.size(), i + sequenceLength(text[i]));
+  const Sequence s = sequenceLedBy(static_cast<unsigned char>(text[i]));
   size_t end = i + 1;
-  while (end < last && isContinuation(text[end])) ++end;
+  for (; end < text.size() && end - i < s.length; ++end) {
+    const auto b = static_cast<unsigned char>(text[end]);
+    const bool fits = end == i + 1 ? b >= s.secondLo && b <= s.secondHi : b >= 0x80 && b <= 0xBF;
+    if (!fits) break;
+  }
   return end;
 }
 

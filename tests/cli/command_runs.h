@@ -27,6 +27,12 @@ inline CommandRun runCommand(const std::vector<std::string>& args, const std::st
   return {status, out.written(), err.str()};
 }
 
+inline std::string repeated(const std::string& piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 inline std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -16,6 +16,7 @@ namespace {
 using nlohmann::json;
 
 using Result = velaro::test::CommandRun;
+using velaro::test::repeated;
 using velaro::test::runCommand;
 
 std::vector<json> jsonLines(const std::string& text) {
@@ -164,16 +165,14 @@ TEST(EngineCommand, ErrorQuotesAtMost80CharactersOfABadValue) {
     std::string value;
     std::string quoted;
   };
-  const std::string a80(80, 'a'), ae80 = [] {
-    std::string s;
-    for (int i = 0; i < 80; ++i) s += "ä";
-    return s;
-  }();
+  const std::string a80(80, 'a'), ae80 = repeated("ä", 80);
   for (const Case& c : {Case{a80, a80}, Case{a80 + "b", a80 + "…"},
                         // characters, not bytes, and never half a character: "ä" takes two bytes
                         Case{ae80 + "ä", ae80 + "…"},
                         // a byte that leads no character is one, as it becomes one replacement character
-                        Case{std::string(81, '\xBF'), std::string(80, '\xBF') + "…"}}) {
+                        Case{std::string(81, '\xBF'), std::string(80, '\xBF') + "…"},
+                        // "\xE0\x80" would be an overlong form: two bytes that lead nothing
+                        Case{repeated("\xE0\x80", 41), repeated("\xE0\x80", 40) + "…"}}) {
     Result r = runCommand({"hdpp=" + c.value});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,

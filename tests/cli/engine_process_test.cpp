@@ -14,6 +14,7 @@
 namespace {
 
 using velaro::fuzz::MemoryFile;
+using velaro::test::repeated;
 
 enum class Input { Text, Directory, Closed };
 enum class Output { Captured, DiskFull, Closed, ReaderGone };  // ReaderGone: with SIGPIPE ignored
@@ -103,12 +104,6 @@ std::string manyCases() {
 
 std::string lineOf(size_t bytes, const std::string& start, char fill) {
   return start + std::string(bytes - start.size(), fill);
-}
-
-std::string repeated(const std::string& piece, size_t times) {
-  std::string text;
-  for (size_t i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 const std::string kNoSpace = "velaro-engine: cannot write standard output: No space left on device";
@@ -211,6 +206,12 @@ std::vector<ProcessCase> processCases() {
   };
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMeasuresMemory = false;  // the sanitizer's own memory alone is above the ceiling
+#else
+constexpr bool kMeasuresMemory = true;
+#endif
+
 class EngineProcess : public testing::TestWithParam<ProcessCase> {};
 
 TEST_P(EngineProcess, ExitsWithTheStatusAndWritesTheLinesItShould) {
@@ -226,7 +227,9 @@ TEST_P(EngineProcess, ExitsWithTheStatusAndWritesTheLinesItShould) {
     EXPECT_LT(f.inputRead, c.text.size()) << "went on reading after the output failed";
   }
   // the process's own peak resident memory; one line never needs more than a few times 64 kB
-  EXPECT_LT(f.peakKb, 60 * 1024);
+  if (kMeasuresMemory) {
+    EXPECT_LT(f.peakKb, 60 * 1024);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, EngineProcess, testing::ValuesIn(processCases()),
