@@ -1,6 +1,5 @@
 #include "casedata/case_record.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -29,42 +28,48 @@ void initCaseData(CaseRecord& r, ResultStore& store) {
 
 namespace {
 
-// The leading number of the text with blanks removed, in the form strtod accepts.
-std::string leadingNumber(std::string_view text) {
-  std::string compact;
-  for (char c : text)
-    if (c != ' ' && c != '\t') compact += c;
-  std::string out;
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The leading number after the leading blanks, in the form from_chars accepts, and where it ends.
+struct LeadingNumber {
+  std::string number;  // empty: the text has no leading number
+  size_t end = 0;
+};
+
+LeadingNumber leadingNumber(std::string_view text) {
+  LeadingNumber out;
   size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
   auto digits = [&] {
     size_t start = i;
-    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) out += compact[i++];
+    while (i < text.size() && isDigit(text[i])) out.number += text[i++];
     return i > start;
   };
-  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) out += compact[i++];
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) out.number += text[i++];
   bool whole = digits();
   bool fraction = false;
-  if (i < compact.size() && compact[i] == '.') {
-    out += compact[i++];
+  if (i < text.size() && text[i] == '.') {
+    out.number += text[i++];
     fraction = digits();
   }
   if (!whole && !fraction) return {};
-  if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E')) {
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::string exponent = "e";
     size_t j = i + 1;
-    if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
     size_t start = j;
-    while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) exponent += compact[j++];
-    if (j > start) out += exponent;
+    while (j < text.size() && isDigit(text[j])) exponent += text[j++];
+    if (j > start) {
+      out.number += exponent;
+      i = j;
+    }
   }
+  out.end = i;
   return out;
 }
 
-}  // namespace
-
-int16_t captureValue(std::string_view text) {
-  std::string number = leadingNumber(text);
-  if (number.empty()) return 0;
+int16_t roundedToField(const std::string& number) {
   // from_chars is locale independent, unlike strtod, and takes no explicit "+".
   bool negative = number[0] == '-';
   size_t start = (number[0] == '-' || number[0] == '+') ? 1 : 0;
@@ -80,5 +85,17 @@ int16_t captureValue(std::string_view text) {
   if (value > hi) return static_cast<int16_t>(hi);
   return static_cast<int16_t>(value);
 }
+
+}  // namespace
+
+NumberReading readNumber(std::string_view text) {
+  LeadingNumber leading = leadingNumber(text);
+  if (leading.number.empty()) return {};
+  size_t rest = leading.end;
+  while (rest < text.size() && isBlank(text[rest])) ++rest;
+  return {roundedToField(leading.number), rest == text.size()};
+}
+
+int16_t captureValue(std::string_view text) { return readNumber(text).value; }
 
 }  // namespace velaro

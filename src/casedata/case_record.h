@@ -42,9 +42,17 @@ struct CaseRecord {
 // Patient data, the diagnosis group and the store's working values are left alone.
 void initCaseData(CaseRecord& record, ResultStore& store);
 
-// Reads the leading number of a box text the way the measurement window stores it:
-// blanks ignored, optional sign, digits, optional "." fraction and exponent, ties to even.
+// A measurement box's text read as a number: the leading number after leading blanks (sign,
+// digits, "." fraction, exponent; anything after it ignored), rounded ties to even; 0 without one.
 // Values beyond the 16-bit range are clamped so that the box's range check refuses them.
-int16_t captureValue(std::string_view text);
+struct NumberReading {
+  int16_t value = 0;
+  bool whole = false;  // the text is that number alone, with blanks around it at most
+};
+
+// The one reader of box texts: what a box stores and what its leave check accepts come from here.
+NumberReading readNumber(std::string_view text);
+
+int16_t captureValue(std::string_view text);  // readNumber(text).value
 
 }  // namespace velaro

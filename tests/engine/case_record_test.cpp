@@ -30,6 +30,32 @@ INSTANTIATE_TEST_SUITE_P(Table, ValueCapture,
                                          Capture{"-1e9", -32768}, Capture{"1e999", 32767}, Capture{"1e-999", 0},
                                          Capture{"12,5", 12}, Capture{"3.", 3}));
 
+struct Reading {
+  const char* text;
+  int16_t value;
+  bool whole;
+};
+
+class BoxReading : public testing::TestWithParam<Reading> {};
+
+// What a box stores and whether its leave check takes the text as a number come from one reading.
+TEST_P(BoxReading, TellsWhetherTheWholeTextIsTheNumberItStores) {
+  const NumberReading reading = readNumber(GetParam().text);
+  EXPECT_EQ(reading.value, GetParam().value) << '"' << GetParam().text << '"';
+  EXPECT_EQ(reading.whole, GetParam().whole) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoxReading,
+                         testing::Values(Reading{"20", 20, true}, Reading{" 20 ", 20, true}, Reading{"\t-7", -7, true},
+                                         Reading{"3.", 3, true}, Reading{".5", 0, true}, Reading{"5e0", 5, true},
+                                         // a control character is neither a blank nor a digit
+                                         Reading{"\n20", 0, false}, Reading{"\f20", 0, false},
+                                         Reading{"20\r", 20, false},
+                                         // the leading number ends at the first blank inside
+                                         Reading{"1 2", 1, false}, Reading{"- 5", 0, false}, Reading{"12a", 12, false},
+                                         Reading{"1e", 1, false}, Reading{"", 0, false}, Reading{"-", 0, false},
+                                         Reading{".", 0, false}));
+
 std::vector<int16_t> measurements(const CaseRecord& r) {
   return {r.hdlio, r.vdlio, r.hdo,   r.vdo,   r.cdo,   r.hdreo, r.vdreo, r.hdli,  r.vdli,  r.hdpp,  r.vdpp, r.cdpp,
           r.hdre,  r.vdre,  r.hdliu, r.vdliu, r.hdu,   r.vdu,   r.cdu,   r.hdreu, r.vdreu, r.hdn,   r.alra, r.alla,

@@ -271,6 +271,26 @@ class EntryCommandsTest : public QObject {
     QVERIFY(storeIsEmpty(state->store));
   }
 
+  void newDataPutsTheFocusIntoTheName_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("keyboard") << "keyboard";
+  }
+
+  void newDataPutsTheFocusIntoTheName() {
+    QFETCH(QString, trigger);
+    enter("txtHDPP", "30");
+    if (trigger == "mouse") {
+      QTest::mouseClick(command("cmdNewData"), Qt::LeftButton);
+    } else {
+      command("cmdNewData")->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(command("cmdNewData"), Qt::Key_Space);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box("txtName"));
+    QVERIFY(messages.isEmpty());
+  }
+
   void indicationShowsTheEngineAnswer() {
     const IndicationOutput expected = engineAnswer();
     for (int press = 0; press < 2; ++press) {

@@ -1,7 +1,10 @@
 // Field rules of the working window's input boxes: keys, leaving, defaults, value capture, double
 // click and the focus rules of the fill modes.
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +248,95 @@ class EntryFieldsTest : public QObject {
     QTEST(target->text(), "text");
     QTEST(field(name), "stored");
     QCOMPARE(QApplication::focusWidget() == target, !message.isEmpty());
+  }
+
+  // Keys arriving faster than the window reacts: the whole sequence is queued before any is handled,
+  // so the refusal of the first box is still on its way when the last key arrives.
+  void keysTypedAheadStopAtARefusal() {
+    QLineEdit* depression = box("txtLAABW");
+    focus(depression);
+    const std::pair<Qt::Key, QString> keys[] = {{Qt::Key_Backspace, ""}, {Qt::Key_1, "1"},  {Qt::Key_6, "6"},
+                                                {Qt::Key_0, "0"},        {Qt::Key_Tab, ""}, {Qt::Key_B, "b"}};
+    for (const auto& [key, text] : keys) {
+      QCoreApplication::postEvent(form->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+      QCoreApplication::postEvent(form->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    }
+    for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
+    QCOMPARE(messages, QStringList{"Nur Zahlen von -11 bis +11 [mm] zulässig!"});
+    QCOMPARE(QApplication::focusWidget(), depression);
+    QCOMPARE(depression->text(), QStringLiteral("160"));
+    QCOMPARE(box("txtRAABW")->text(), QStringLiteral("10"));  // tab order: txtRAABW follows txtLAABW
+    QCOMPARE(state->record.raabw, 10);
+  }
+
+  // A pasted text keeps only what can be seen: the box shows the number that is stored, or refuses.
+  void pastedTextShowsWhatIsStored_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
+    const QString notNumber = QStringLiteral("Bitte nur Zahlen eingeben!");
+    // Line breaks and other spacing become blanks; a text too long for the box loses its outer
+    // blanks before the length limit cuts it; invisible characters go.
+    row("line feed", {"txtHDPP", "\n20", " 20", "", "20"});
+    row("CR LF", {"txtHDPP", "\r\n20", "20", "", "20"});
+    row("carriage return", {"txtHDPP", "\r20", " 20", "", "20"});
+    row("form feed", {"txtHDPP", "\f20", " 20", "", "20"});
+    row("vertical tab", {"txtHDPP", "\v20", " 20", "", "20"});
+    row("tab", {"txtVDO", "\t-7", " -7", "", "-7"});
+    row("next line", {"txtHDPP", QString(QChar(0x85)) + "20", " 20", "", "20"});
+    row("line separator", {"txtHDPP", QString(QChar(0x2028)) + "20", " 20", "", "20"});
+    row("no-break space", {"txtHDPP", QString(QChar(0xA0)) + "20", " 20", "", "20"});
+    row("zero-width space", {"txtHDPP", QString(QChar(0x200B)) + "20", "20", "", "20"});
+    row("byte order mark", {"txtHDPP", QString(QChar(0xFEFF)) + "-7", "-7", "", "-7"});
+    row("NUL", {"txtHDPP", QString(QChar(0)) + "20", "20", "", "20"});
+    row("escape", {"txtHDPP",
+                   "\x1b"
+                   "20",
+                   "20", "", "20"});
+    row("trailing line break", {"txtHDPP", "20\r\n", "20", "", "20"});
+    row("two leading blanks", {"txtHDPP", "  20", "20", "", "20"});
+    row("one leading blank", {"txtHDPP", " 5", " 5", "", "5"});
+    row("line break between digits", {"txtHDPP", "2\n0", "2 0", notNumber, "2"});
+    row("CR LF into the axial length", {"txtALRA", "\r\n22", "22", "", "22"});
+    row("CR LF into the name", {"txtName", "Meier\r\nHans", "Meier  Hans", "", "Meier  Hans"});
+  }
+
+  void pastedTextShowsWhatIsStored() {
+    QFETCH(QString, name);
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    QLineEdit* target = box(name);
+    focus(target);
+    target->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QTEST(target->text(), "text");
+    leave(target);
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(target->text(), "text");
+    QTEST(field(name), "stored");
+  }
+
+  void pasteFromTheContextMenuIsCleanedToo() {
+    QLineEdit* angle = box("txtHDPP");
+    focus(angle);
+    angle->selectAll();
+    QGuiApplication::clipboard()->setText("\r\n20");
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), angle->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(angle, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+      if (action->text().endsWith(u'\t' + pasteKeys)) paste = action;
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(angle->text(), QStringLiteral("20"));
+    QCOMPARE(state->record.hdpp, 20);
   }
 
   void refusedDateCanBeLeftAtOnce() {

@@ -1,10 +1,15 @@
-// A long random session on the working window: whatever the user types, clicks or presses, every
-// measurement field of the record must hold the value of its box's text.
+// A long random session on the working window: whatever the user types, pastes, clicks or presses,
+// every measurement field of the record must hold the value its box shows, and every box the user
+// has left must hold an accepted entry.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QtTest>
+#include <cmath>
 #include <deque>
 #include <random>
 
@@ -29,24 +34,72 @@ class QuietHost : public velaro::ui::WindowHost {
   bool ended = false;
 };
 
+// A measurement box, its field and the largest absolute value (and for the axial lengths the
+// smallest) that leaving it accepts.
 struct MeasurementBox {
   const char* name;
   int16_t CaseRecord::*field;
+  int lowest;
+  int highest;
 };
 
 constexpr MeasurementBox kNumberBoxes[] = {
-    {"txtHDLIO", &CaseRecord::hdlio}, {"txtVDLIO", &CaseRecord::vdlio}, {"txtHDO", &CaseRecord::hdo},
-    {"txtVDO", &CaseRecord::vdo},     {"txtCDO", &CaseRecord::cdo},     {"txtHDREO", &CaseRecord::hdreo},
-    {"txtVDREO", &CaseRecord::vdreo}, {"txtHDLI", &CaseRecord::hdli},   {"txtVDLI", &CaseRecord::vdli},
-    {"txtHDPP", &CaseRecord::hdpp},   {"txtVDPP", &CaseRecord::vdpp},   {"txtCDPP", &CaseRecord::cdpp},
-    {"txtHDRE", &CaseRecord::hdre},   {"txtVDRE", &CaseRecord::vdre},   {"txtHDLIU", &CaseRecord::hdliu},
-    {"txtVDLIU", &CaseRecord::vdliu}, {"txtHDU", &CaseRecord::hdu},     {"txtVDU", &CaseRecord::vdu},
-    {"txtCDU", &CaseRecord::cdu},     {"txtHDREU", &CaseRecord::hdreu}, {"txtVDREU", &CaseRecord::vdreu},
-    {"txtHDN", &CaseRecord::hdn},     {"txtALRA", &CaseRecord::alra},   {"txtALLA", &CaseRecord::alla},
-    {"txtRAAUF", &CaseRecord::raauf}, {"txtLAAUF", &CaseRecord::laauf}, {"txtRAABW", &CaseRecord::raabw},
-    {"txtLAABW", &CaseRecord::laabw}, {"txtRAABD", &CaseRecord::raabd}, {"txtRAADD", &CaseRecord::raadd},
-    {"txtLAABD", &CaseRecord::laabd}, {"txtLAADD", &CaseRecord::laadd}, {"txtZHORZ", &CaseRecord::zhorz},
-    {"txtZNEIG", &CaseRecord::zneig}, {"txtZVERT", &CaseRecord::zvert}};
+    {"txtHDLIO", &CaseRecord::hdlio, 0, 50}, {"txtVDLIO", &CaseRecord::vdlio, 0, 50},
+    {"txtHDO", &CaseRecord::hdo, 0, 50},     {"txtVDO", &CaseRecord::vdo, 0, 50},
+    {"txtCDO", &CaseRecord::cdo, 0, 50},     {"txtHDREO", &CaseRecord::hdreo, 0, 50},
+    {"txtVDREO", &CaseRecord::vdreo, 0, 50}, {"txtHDLI", &CaseRecord::hdli, 0, 50},
+    {"txtVDLI", &CaseRecord::vdli, 0, 50},   {"txtHDPP", &CaseRecord::hdpp, 0, 50},
+    {"txtVDPP", &CaseRecord::vdpp, 0, 50},   {"txtCDPP", &CaseRecord::cdpp, 0, 50},
+    {"txtHDRE", &CaseRecord::hdre, 0, 50},   {"txtVDRE", &CaseRecord::vdre, 0, 50},
+    {"txtHDLIU", &CaseRecord::hdliu, 0, 50}, {"txtVDLIU", &CaseRecord::vdliu, 0, 50},
+    {"txtHDU", &CaseRecord::hdu, 0, 50},     {"txtVDU", &CaseRecord::vdu, 0, 50},
+    {"txtCDU", &CaseRecord::cdu, 0, 50},     {"txtHDREU", &CaseRecord::hdreu, 0, 50},
+    {"txtVDREU", &CaseRecord::vdreu, 0, 50}, {"txtHDN", &CaseRecord::hdn, 0, 50},
+    {"txtALRA", &CaseRecord::alra, 17, 35},  {"txtALLA", &CaseRecord::alla, 17, 35},
+    {"txtRAAUF", &CaseRecord::raauf, 0, 8},  {"txtLAAUF", &CaseRecord::laauf, 0, 8},
+    {"txtRAABW", &CaseRecord::raabw, 0, 11}, {"txtLAABW", &CaseRecord::laabw, 0, 11},
+    {"txtRAABD", &CaseRecord::raabd, 0, 11}, {"txtRAADD", &CaseRecord::raadd, 0, 11},
+    {"txtLAABD", &CaseRecord::laabd, 0, 11}, {"txtLAADD", &CaseRecord::laadd, 0, 11},
+    {"txtZHORZ", &CaseRecord::zhorz, 0, 50}, {"txtZNEIG", &CaseRecord::zneig, 0, 50},
+    {"txtZVERT", &CaseRecord::zvert, 0, 50}};
+
+// The monkey's own reading of a box as the user sees it: blanks, then a number with optional
+// sign, fraction and exponent; the rest is ignored. Halves go to the even neighbour and values
+// beyond 16 bits stop at its ends.
+struct SeenNumber {
+  int value = 0;
+  bool alone = false;  // nothing but blanks around the number
+};
+
+SeenNumber seenNumber(const QString& text) {
+  static const QRegularExpression leading(
+      QStringLiteral(R"(^ *([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)( *$)?)"));
+  const QRegularExpressionMatch match = leading.match(text);
+  if (!match.hasMatch()) return {};
+  const double rounded = std::nearbyint(match.captured(1).toDouble());
+  return {static_cast<int>(std::clamp(rounded, -32768.0, 32767.0)), match.hasCaptured(4)};
+}
+
+// The texts a surgeon might paste from a letter or a spreadsheet.
+const QStringList kPastes = {"\n20",
+                             "\r\n-7",
+                             "\r5",
+                             "\f20",
+                             "\t8",
+                             "  12",
+                             " 4",
+                             " -3",
+                             "2\n0",
+                             "40\r\n",
+                             "\v9",
+                             " j",
+                             "\nL",
+                             "\x1b"
+                             "3",
+                             QString(QChar(0xA0)) + "6",
+                             QString(QChar(0x200B)) + "9",
+                             QString(QChar(0x2028)) + "11",
+                             QString(QChar(0xFEFF)) + "-2"};
 
 const QStringList kOptions = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn", "optBegleit",
                               "optLabET",       "optParese",  "optN4Par",   "optN6Par",      "optRetrakt"};
@@ -56,12 +109,22 @@ const QString kKeys = QStringLiteral("0123456789-+.-+0159ajnrlbxeJNRLB");
 // Drives the window at random and remembers the last steps for the failure message.
 class Monkey {
  public:
-  Monkey(velaro::ui::FrmInOut& form, unsigned seed) : form_(form), random_(seed) {}
+  Monkey(velaro::ui::FrmInOut& form, unsigned seed) : form_(form), random_(seed) {
+    watch_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
+      auto* box = qobject_cast<QLineEdit*>(old);
+      // A box the focus only passed through, while another refused its entry, was never the user's.
+      if (box && box == settledFocus_ && box != now && form_.isAncestorOf(box)) boxesLeft_.insert(box);
+    });
+  }
 
   void step() {
     const int roll = pick(100);
-    if (roll < 45)
+    boxesLeft_.clear();
+    settledFocus_ = QApplication::focusWidget();
+    if (roll < 40)
       typeKey();
+    else if (roll < 45)
+      paste();
     else if (roll < 52)
       doubleClick();
     else if (roll < 64)
@@ -73,6 +136,18 @@ class Monkey {
     else
       press(QStringLiteral("cmdNewData"));
     settle();
+  }
+
+  ~Monkey() { QObject::disconnect(watch_); }
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
+
+  // The boxes the focus left during the last step and did not come back to.
+  QList<QLineEdit*> boxesLeft() const {
+    QList<QLineEdit*> left;
+    for (QLineEdit* box : boxesLeft_)
+      if (box != QApplication::focusWidget()) left << box;
+    return left;
   }
 
   QString recentSteps() const { return QStringList(log_.begin(), log_.end()).join(QStringLiteral("\n")); }
@@ -97,13 +172,20 @@ class Monkey {
     return boxes.isEmpty() ? nullptr : boxes[pick(boxes.size())];
   }
 
-  // Keys go where the focus is, as they would for the user; a refused box keeps it.
-  void typeKey() {
+  // Clicks into a box at random and returns where the focus went: a box refusing its entry keeps it,
+  // and keys go where the focus is, as they would for the user.
+  QWidget* clickIntoABox() {
     QLineEdit* box = enabledBox();
-    if (!box) return;
+    if (!box) return nullptr;
     QTest::mouseClick(box, Qt::LeftButton);
     settle();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+    settledFocus_ = QApplication::focusWidget();
+    return settledFocus_ ? settledFocus_ : box;
+  }
+
+  void typeKey() {
+    QWidget* target = clickIntoABox();
+    if (!target) return;
     const int which = pick(kKeys.size() + 2);
     if (which == kKeys.size()) {
       note(target->objectName() + QStringLiteral(" <Backspace>"));
@@ -116,6 +198,16 @@ class Monkey {
       note(target->objectName() + QStringLiteral(" key ") + QChar::fromLatin1(key));
       QTest::keyClick(target, key);
     }
+  }
+
+  void paste() {
+    QWidget* target = clickIntoABox();
+    if (!target) return;
+    const QString text = kPastes[pick(kPastes.size())];
+    note(target->objectName() + QStringLiteral(" paste ") + QString::fromLatin1(text.toUtf8().toPercentEncoding(" ")));
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && pick(2) == 0) edit->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
   }
 
   void doubleClick() {
@@ -153,19 +245,21 @@ class Monkey {
   velaro::ui::FrmInOut& form_;
   std::mt19937 random_;
   std::deque<QString> log_;
+  QSet<QLineEdit*> boxesLeft_;
+  QMetaObject::Connection watch_;
+  QWidget* settledFocus_ = nullptr;  // where the focus rested after the last step settled
 };
 
-// The first field that does not hold its box's value; empty when all agree.
+// The first field that does not hold the value its box shows; empty when all agree.
 QString fieldMismatch(const velaro::ui::FrmInOut& form, const CaseRecord& record) {
   for (const MeasurementBox& m : kNumberBoxes) {
     const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(m.name));
     if (!box) return QStringLiteral("no box ") + m.name;
-    const int16_t boxValue = velaro::captureValue(box->text().toStdString());
+    const int shown = seenNumber(box->text()).value;
     const int16_t field = record.*m.field;
     // An indication replaces a missing axial length by 24 in the record only.
-    const bool axialReplaced =
-        (m.field == &CaseRecord::alra || m.field == &CaseRecord::alla) && boxValue == 0 && field == 24;
-    if (field != boxValue && !axialReplaced)
+    const bool axialReplaced = m.lowest > 0 && shown == 0 && field == 24;
+    if (field != shown && !axialReplaced)
       return QStringLiteral("%1 shows \"%2\" but the field holds %3").arg(m.name, box->text()).arg(field);
   }
   const std::pair<const char*, const std::string*> letters[] = {{"txtNRC", &record.nrc}, {"txtSQE", &record.sqe}};
@@ -176,6 +270,26 @@ QString fieldMismatch(const velaro::ui::FrmInOut& form, const CaseRecord& record
       return QStringLiteral("%1 shows \"%2\" but the field holds \"%3\"")
           .arg(name, box->text(), QString::fromStdString(*field));
   }
+  return {};
+}
+
+// Whether leaving a box with this text should have been accepted.
+bool acceptedOnLeaving(const QString& name, const QString& text) {
+  if (name == QLatin1String("txtNRC")) return text == u"J" || text == u"N";
+  if (name == QLatin1String("txtSQE")) return text == u"R" || text == u"L" || text == u"B";
+  for (const MeasurementBox& m : kNumberBoxes) {
+    if (name != QLatin1String(m.name)) continue;
+    const SeenNumber seen = seenNumber(text);
+    return seen.alone && std::abs(seen.value) >= m.lowest && std::abs(seen.value) <= m.highest;
+  }
+  return true;  // patient data: not the monkey's concern
+}
+
+// The first box the user left that holds an entry its leave check should have refused.
+QString refusalMissed(const QList<QLineEdit*>& left) {
+  for (const QLineEdit* box : left)
+    if (!acceptedOnLeaving(box->objectName(), box->text()))
+      return QStringLiteral("%1 was left holding \"%2\"").arg(box->objectName(), box->text());
   return {};
 }
 
@@ -212,7 +326,8 @@ class EntryMonkeyTest : public QObject {
     QVERIFY2(fieldMismatch(form, state.record).isEmpty(), qPrintable(fieldMismatch(form, state.record)));
     for (int i = 1; i <= steps; ++i) {
       monkey.step();
-      const QString mismatch = fieldMismatch(form, state.record);
+      QString mismatch = fieldMismatch(form, state.record);
+      if (mismatch.isEmpty()) mismatch = refusalMissed(monkey.boxesLeft());
       QVERIFY2(mismatch.isEmpty(),
                qPrintable(QStringLiteral("step %1: %2\nlast steps:\n%3").arg(i).arg(mismatch, monkey.recentSteps())));
       QVERIFY2(!host.ended, "the session ended the program");

@@ -4,10 +4,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
+#include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_splash.h"
@@ -215,6 +217,49 @@ class FrameLifecycleTest : public QObject {
     QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
     QCOMPARE(QApplication::activePopupWidget(), session.frame()->findChild<QMenu*>(QStringLiteral("mnuFiles")));
     QApplication::activePopupWidget()->close();
+  }
+
+  // "&alle gleich" / "&Ausdruck" share A, "&Einzelwerte" / "&Ende" share E: the key moves the focus
+  // to the next of them in tab order, cycling, and presses none; leaving the box is checked first.
+  void accessKeySharedInTheWorkingWindowOnlyMovesTheFocus_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("focusPath");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList refused{QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!")};
+    QTest::newRow("A after a valid entry")
+        << int(Qt::Key_A) << "20" << QStringList{"optFillAll", "cmdPrint", "optFillAll"} << QStringList();
+    QTest::newRow("E after a valid entry")
+        << int(Qt::Key_E) << "20" << QStringList{"optSingleValue", "cmdClose", "optSingleValue"} << QStringList();
+    QTest::newRow("A after a refused entry") << int(Qt::Key_A) << "51" << QStringList{"txtHDPP"} << refused;
+    QTest::newRow("E after a refused entry") << int(Qt::Key_E) << "51" << QStringList{"txtHDPP"} << refused;
+  }
+
+  void accessKeySharedInTheWorkingWindowOnlyMovesTheFocus() {
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, focusPath);
+    QStringList messages;
+    velaro::ui::MessageBox::setAnswerer([&messages](const QString&, const QString& text) { messages << text; });
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    QVERIFY(QTest::qWaitForWindowActive(session.frame()));
+    FrmInOut* form = workingWindow(*session.frame());
+    auto* angle = form->findChild<QLineEdit*>(QStringLiteral("txtHDPP"));
+    angle->setFocus();
+    typeInto(form, "txtHDPP", qPrintable(entry));
+    for (const QString& expected : focusPath) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+      QTest::qWait(200);  // longer than a button's animated click
+      QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+    }
+    velaro::ui::MessageBox::clearAnswerer();
+    QTEST(messages, "messages");
+    QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("optSingleValue"))->isChecked());
+    QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtHDO"))->text(), QStringLiteral("0"));
+    QCOMPARE(session.state().record.hdo, 0);
+    QVERIFY(session.frame() != nullptr && session.frame()->isVisible());  // "Ende" was not pressed
   }
 
   void indicationEntryReopensAClosedWorkingWindowFresh() {

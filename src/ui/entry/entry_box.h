@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include "ui/entry/box_table.h"
@@ -36,8 +37,12 @@ class EntryBox : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void pasteVisible(QClipboard::Mode mode);
+
   const BoxSpec& spec_;
   BoxEvents* events_;
 };

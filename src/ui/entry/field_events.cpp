@@ -74,7 +74,7 @@ void FrmInOut::storeValue(const EntryBox& box) {
   const BoxSpec& spec = box.spec();
   CaseRecord& record = state_.record;
   if (spec.number) {
-    record.*spec.number = captureValue(box.text().toStdString());
+    record.*spec.number = readBoxNumber(box.text()).value;
   } else if (spec.text) {
     record.*spec.text = box.text().toStdString();
   } else if (spec.date) {
@@ -92,9 +92,12 @@ bool FrmInOut::leaveCheckPasses(EntryBox& box) {
 }
 
 // Qt cannot veto a focus change, so the refusal is shown once the change has settled and then
-// the focus is taken back; `refusing_` keeps the returning focus from checking other boxes.
+// the focus is taken back; `refusing_` keeps the returning focus from checking other boxes. Until
+// then the window takes no input at all: keys typed ahead must not land in the box the focus
+// only passed through.
 void FrmInOut::refuse(EntryBox& box, const QString& message) {
   refusing_ = &box;
+  qApp->installEventFilter(this);
   QTimer::singleShot(0, this, [this, message] {
     MessageBox::information(this, message);
     if (EntryBox* target = refusing_.data()) {
@@ -104,6 +107,7 @@ void FrmInOut::refuse(EntryBox& box, const QString& message) {
     }
     activeBox_ = refusing_;
     refusing_ = nullptr;
+    qApp->removeEventFilter(this);
   });
 }
 

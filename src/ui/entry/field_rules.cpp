@@ -34,8 +34,9 @@ Range rangeOf(Family family) {
 }
 
 QString numberRefusal(Family family, const QString& text) {
-  if (!isNumberText(text)) return kNotANumber;
-  int magnitude = std::abs(int{captureValue(text.toStdString())});
+  const NumberReading reading = readBoxNumber(text);
+  if (!reading.whole) return kNotANumber;
+  int magnitude = std::abs(int{reading.value});
   Range range = rangeOf(family);
   return magnitude < range.lowest || magnitude > range.highest ? range.message : QString();
 }
@@ -134,10 +135,29 @@ QString leaveRefusal(Family family, const QString& text) {
   }
 }
 
-bool isNumberText(const QString& text) {
-  static const QRegularExpression number(
-      QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
-  return number.match(text).hasMatch();
+NumberReading readBoxNumber(const QString& text) { return readNumber(text.toStdString()); }
+
+QString visibleText(const QString& text) {
+  QString visible;
+  visible.reserve(text.size());
+  for (QChar c : text) {
+    switch (c.category()) {
+      case QChar::Separator_Space:
+      case QChar::Separator_Line:
+      case QChar::Separator_Paragraph:
+        visible += u' ';
+        break;
+      case QChar::Other_Control:
+        // Tabs and line breaks separate like blanks; other control characters show nothing.
+        if (QStringView(u"\t\n\v\f\r\u0085").contains(c)) visible += u' ';
+        break;
+      case QChar::Other_Format:
+        break;
+      default:
+        visible += c;
+    }
+  }
+  return visible;
 }
 
 std::optional<Date> parseDate(const QString& text) {

@@ -44,8 +44,12 @@ QString leaveRefusal(Family family, const QString& text);
 // The text the date boxes hold until a date is typed.
 inline const QString kDatePrompt = QStringLiteral("TT.MM.JJJJ");
 
-// The whole text is one number: blanks around it, sign, digits, "." fraction, exponent.
-bool isNumberText(const QString& text);
+// The one reader of a measurement box's text, for the value stored and the leave check alike.
+NumberReading readBoxNumber(const QString& text);
+
+// What a box keeps of a text put into it: tabs, line breaks and other spacing become blanks and
+// invisible characters go, so that every character its value is read from can be seen.
+QString visibleText(const QString& text);
 
 // A calendar date written day.month.year with a four-digit year.
 std::optional<Date> parseDate(const QString& text);

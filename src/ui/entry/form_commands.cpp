@@ -124,6 +124,7 @@ void FrmInOut::newData() {
   clearResult();
   initCaseData(state_.record, state_.store);
   loadSequence();
+  box(QStringLiteral("txtName")).setFocus(Qt::OtherFocusReason);  // the next patient starts with the name
 }
 
 void FrmInOut::indication() {

@@ -1,6 +1,7 @@
 #include "ui/entry/frm_in_out.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -15,6 +16,22 @@ namespace {
 
 // The system's active-border colour, the window's background.
 const QColor kActiveBorder(0xB4, 0xB4, 0xB4);
+
+bool isUserInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -39,6 +56,7 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent) : QWidget
 // Tearing the window down moves the focus out of its boxes; their events must not reach a window
 // that is already half gone.
 FrmInOut::~FrmInOut() {
+  qApp->removeEventFilter(this);
   for (EntryBox* entry : controls_.boxes) {
     entry->stopReporting();
     disconnect(entry, nullptr, this, nullptr);
@@ -73,19 +91,37 @@ void FrmInOut::paintEvent(QPaintEvent* /*event*/) {
   paintShapes(painter);
 }
 
-// While a box refuses its entry no button of the window may act: the click or accelerator that
+// While a box refuses its entry the window takes no key or click: the click or accelerator that
 // took the focus away is dropped, as the box never really let the focus go.
 bool FrmInOut::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || !isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
+  if (refusing_ && isUserInput(*event)) return true;
   auto* button = qobject_cast<QAbstractButton*>(watched);
-  if (!button) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-    return !refusing_.isNull();
-  if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-    button->setFocus(Qt::ShortcutFocusReason);
-    if (refusing_.isNull()) button->click();
+  if (!button || event->type() != QEvent::Shortcut) return QWidget::eventFilter(watched, event);
+  auto* shortcut = static_cast<QShortcutEvent*>(event);
+  if (shortcut->isAmbiguous()) {
+    focusNextSharing(shortcut->key());
     return true;
   }
-  return QWidget::eventFilter(watched, event);
+  button->setFocus(Qt::ShortcutFocusReason);
+  if (refusing_.isNull()) button->click();
+  return true;
+}
+
+// An access key shared by several controls moves the focus to the next of them in tab order
+// without pressing it; the focus move runs the leave check like any other.
+void FrmInOut::focusNextSharing(const QKeySequence& key) {
+  QWidget* start =
+      QApplication::focusWidget() && isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : this;
+  for (QWidget* next = start->nextInFocusChain(); next != start; next = next->nextInFocusChain()) {
+    auto* button = qobject_cast<QAbstractButton*>(next);
+    if (button && isAncestorOf(button) && button->isEnabled() && button->isVisible() &&
+        QKeySequence::mnemonic(button->text()) == key) {
+      button->setFocus(Qt::ShortcutFocusReason);
+      return;
+    }
+  }
 }
 
 }  // namespace velaro::ui

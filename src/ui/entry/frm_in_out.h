@@ -11,6 +11,7 @@
 #include "ui/entry/field_rules.h"
 #include "ui/entry/form_layout.h"
 
+class QKeySequence;
 class QRadioButton;
 
 namespace velaro::ui {
@@ -45,6 +46,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void refuse(EntryBox& box, const QString& message);
   bool activeBoxAccepts();
   void applyFocusRule(FocusRule rule);
+  void focusNextSharing(const QKeySequence& key);
 
   // Fill modes (fill_modes.cpp).
   void spread(const EntryBox& source);

@@ -28,9 +28,13 @@ bool CommandMnemonics::eventFilter(QObject* watched, QEvent* event) {
 QAbstractButton* CommandMnemonics::activeChildButton(const QKeySequence& key) const {
   const QMdiSubWindow* child = area_->activeSubWindow();
   if (!child || !child->widget()) return nullptr;
-  for (QAbstractButton* button : child->widget()->findChildren<QAbstractButton*>())
-    if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key) return button;
-  return nullptr;
+  QAbstractButton* found = nullptr;
+  for (QAbstractButton* button : child->widget()->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled() || QKeySequence::mnemonic(button->text()) != key) continue;
+    if (found) return nullptr;  // shared within the window: the window moves the focus among them
+    found = button;
+  }
+  return found;
 }
 
 }  // namespace velaro::ui

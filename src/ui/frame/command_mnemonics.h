@@ -10,7 +10,7 @@ namespace velaro::ui {
 
 // When an access key belongs both to a menu of the frame and to a command button of the active
 // child window ("&Information" and "&Indikation"), the button takes it; the menu stays reachable
-// by Alt or F10 and the arrow keys.
+// by Alt or F10 and the arrow keys. A key shared by several buttons of the window stays the window's.
 class CommandMnemonics : public QObject {
  public:
   explicit CommandMnemonics(QMdiArea* area);
