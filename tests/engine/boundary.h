@@ -11,6 +11,7 @@
 // What a boundary case compares on each side of its threshold.
 enum class Observe {
   FirstLine,   // diagnosis line 1
+  Hinweis,     // the whole diagnosis text
   Hint,        // the "Nicht berücksichtigt: " hint at the end of txtHinweis, "" without one
   Indikation,  // the whole operation text
 };

@@ -8,6 +8,8 @@ std::string observed(const CaseRun& run, Observe what) {
   switch (what) {
     case Observe::FirstLine:
       return run.line(1);
+    case Observe::Hinweis:
+      return run.out.hinweis;
     case Observe::Hint: {
       const std::string& text = run.out.hinweis;
       auto at = text.find("Nicht berücksichtigt: ");

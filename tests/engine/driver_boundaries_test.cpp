@@ -51,6 +51,19 @@ const Boundary kDriverGates[] = {
      Observe::FirstLine,
      {12, kNoIndicationLA},
      {13, kCycloPalsy}},
+    // Both eyes squinting: only the cyclo values open the gate, cdu 15 still does.
+    {"FourthNerveGateDownGazeCyclo",
+     [](CaseRecord& r, int16_t v) {
+       fourthNerve(r);
+       r.sqe = "B";
+       r.cdpp = 0;
+       r.vdpp = -6;
+       r.vdre = -5;
+       r.cdu = v;
+     },
+     Observe::FirstLine,
+     {15, kNoIndicationLA},
+     {16, kCycloPalsy}},
     // Only the near angle is exotropic: -5 is an exodeviation, -4 is nothing at all.
     {"ExodeviationNearAngle",
      [](CaseRecord& r, int16_t v) { r.hdn = v; },
@@ -160,6 +173,474 @@ const Boundary kDriverGates[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(DriverGates, Boundaries, testing::ValuesIn(kDriverGates), boundaryName);
+
+const std::string kEsoBasic = "(Infantile) Esotropie, Basistyp";
+const std::string kEsoNear =
+    kEsoBasic + ", größerer Nahwinkel,\r\nalternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
+const std::string kEsoFar = kEsoBasic + ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Faltung?";
+const std::string kEsoNormalAbductionLA = "LA: Inkomitierende Esodeviation mit normaler Abduktion?";
+const std::string kEsoNormalAbductionRA = "RA: Inkomitierende Esodeviation mit normaler Abduktion?";
+
+// Primary angle 5 above 0 in up and down gaze, when no horizontal finding stops the run.
+const std::string kXPattern = "X-Symptom";
+
+void basicEso(CaseRecord& r) { r.hdpp = r.hdli = r.hdre = r.hdn = 10; }
+
+const Boundary kHorizontalStage[] = {
+    {"EsodeviationNearAngle", [](CaseRecord& r, int16_t v) { r.hdn = v; }, Observe::FirstLine, {5, kEsoNear}, {4, ""}},
+    {"EsodeviationLeftGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = 5;
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoFar},
+     {4, kXPattern}},
+    {"EsodeviationRightGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = 5;
+       r.hdre = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoFar},
+     {4, kXPattern}},
+    {"EsodeviationPrimaryWithNear",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = 5;
+       r.hdn = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoBasic},
+     {4, kXPattern}},
+    // Primary angle 0: a side gaze beyond 4 either way is an incomitance of its own.
+    {"SmallPrimaryAngleLeftGazeEso",
+     [](CaseRecord& r, int16_t v) { r.hdli = v; },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionLA},
+     {4, ""}},
+    {"SmallPrimaryAngleRightGazeEso",
+     [](CaseRecord& r, int16_t v) { r.hdre = v; },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionRA},
+     {4, ""}},
+    {"SmallPrimaryAngleLeftGazeExo",
+     [](CaseRecord& r, int16_t v) { r.hdli = v; },
+     Observe::FirstLine,
+     {-5, kNormalAdduction},
+     {-4, ""}},
+    {"SmallPrimaryAngleRightGazeExo",
+     [](CaseRecord& r, int16_t v) { r.hdre = v; },
+     Observe::FirstLine,
+     {-5, kNormalAdduction},
+     {-4, ""}},
+    // With an exotropic side gaze of -5 as well, an esotropic one decides for esopar only above 4.
+    {"SmallPrimaryAngleEsoBeforeExoLeft",
+     [](CaseRecord& r, int16_t v) {
+       r.hdre = -5;
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionLA},
+     {4, kNormalAdduction}},
+    {"SmallPrimaryAngleEsoBeforeExoRight",
+     [](CaseRecord& r, int16_t v) {
+       r.hdli = -5;
+       r.hdre = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionRA},
+     {4, kNormalAdduction}},
+    {"ExoparLeftGazeDifference",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = r.hdre = r.hdn = -10;
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {-14, kNormalAdduction},
+     {-13, kExoBasic}},
+    // Esotropia 10 becomes incomitant when a side gaze is 4 larger, or an abduction 9 or less.
+    {"ConcomitantEsoLeftGaze",
+     [](CaseRecord& r, int16_t v) {
+       basicEso(r);
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {13, kEsoBasic},
+     {14, kEsoNormalAbductionLA}},
+    {"ConcomitantEsoRightGaze",
+     [](CaseRecord& r, int16_t v) {
+       basicEso(r);
+       r.hdre = v;
+     },
+     Observe::FirstLine,
+     {13, kEsoBasic},
+     {14, kEsoNormalAbductionRA}},
+    {"ConcomitantEsoRightAbduction",
+     [](CaseRecord& r, int16_t v) {
+       basicEso(r);
+       r.raabd = v;
+     },
+     Observe::FirstLine,
+     {10, kEsoBasic},
+     {9, "RA: Verminderte Abduktion ohne inkomitierende Esodeviation?"}},
+    {"ConcomitantEsoLeftAbduction",
+     [](CaseRecord& r, int16_t v) {
+       basicEso(r);
+       r.laabd = v;
+     },
+     Observe::FirstLine,
+     {10, kEsoBasic},
+     {9, "LA: Verminderte Abduktion ohne inkomitierende Esodeviation?"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(HorizontalStage, Boundaries, testing::ValuesIn(kHorizontalStage), boundaryName);
+
+const std::string kUpshootRA = "Strab. sursoadductorius RA";
+const std::string kUpshootLA = "Strab. sursoadductorius LA";
+const std::string kDownshootRA = "Strab. deorsoadductorius RA";
+const std::string kDownshootLA = "Strab. deorsoadductorius LA";
+const std::string kAssociated = "Assoziierte Vertikaldeviation RA";
+const std::string kBlowoutRA =
+    "Rect. vert.-Parese oder -Pseudoparese RA\r\n=> Blowout-Fraktur oder restriktiver Strabismus RA";
+const std::string kContradictory = "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!";
+const std::string kNoDownshootRA =
+    "Für RA keine Indikationsstellung möglich: Vertikaldeviation in PP passt nicht zu Strab. deorsoadductorius RA!";
+const std::string kNoDownshootLA =
+    "Für LA keine Indikationsstellung möglich: Vertikaldeviation in PP passt nicht zu Strab. deorsoadductorius LA!";
+
+// Paresis group (never a vertical rectus case) with an upshoot of the left eye: a reduced excursion
+// closes the oblique gate, and vrvd then finds neither eye affected and nothing to say.
+void paresisUpshootLA(CaseRecord& r) {
+  r.diagGroup = DiagGroup::optParese;
+  r.vdre = -5;
+  r.vdpp = 5;
+}
+
+const Boundary kVerticalStage[] = {
+    // Everything else 0: a primary VD of 4 is a vertical deviation, 3 leaves only the patterns.
+    {"PrimaryVDNotSmall", [](CaseRecord& r, int16_t v) { r.vdpp = v; }, Observe::FirstLine, {4, kAssociated}, {3, ""}},
+    // Elevation 6 (< 7) sends the vertical deviation to vrvd; vdo < 0 with the lower elevation marks RA.
+    {"UpGazeVDNotSmall",
+     [](CaseRecord& r, int16_t v) {
+       r.raauf = 6;
+       r.vdo = v;
+     },
+     Observe::FirstLine,
+     {-4, kBlowoutRA},
+     {-3, ""}},
+    {"DownGazeVDNotSmall",
+     [](CaseRecord& r, int16_t v) {
+       r.raabw = 8;
+       r.vdu = v;
+     },
+     Observe::FirstLine,
+     {4, kBlowoutRA},
+     {3, ""}},
+    {"ExcursionLimitedByRightDepression",
+     [](CaseRecord& r, int16_t v) {
+       paresisUpshootLA(r);
+       r.raabw = v;
+     },
+     Observe::FirstLine,
+     {8, ""},
+     {9, kUpshootLA}},
+    {"ExcursionLimitedByLeftElevation",
+     [](CaseRecord& r, int16_t v) {
+       paresisUpshootLA(r);
+       r.laauf = v;
+     },
+     Observe::FirstLine,
+     {5, ""},
+     {6, kUpshootLA}},
+    {"ExcursionLimitedByLeftDepression",
+     [](CaseRecord& r, int16_t v) {
+       paresisUpshootLA(r);
+       r.laabw = v;
+     },
+     Observe::FirstLine,
+     {8, ""},
+     {9, kUpshootLA}},
+    {"SideGazeVDNotSmall", [](CaseRecord& r, int16_t v) { r.vdli = v; }, Observe::FirstLine, {4, kUpshootRA}, {3, ""}},
+    {"PatternsUnlessPrimaryCyclo",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 5;
+       r.cdpp = v;
+     },
+     Observe::FirstLine,
+     {12, kUpshootRA},
+     {13, kCycloPalsy}},
+    // Primary VD 0 with an upshoot of LA: a reduced excursion makes it a vertical rectus case, and vrvd
+    // finds the excursions normal (associated deviation) or not (nothing to say).
+    {"VerticalRectusCaseLeftDepression",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.laabw = v;
+     },
+     Observe::FirstLine,
+     {8, ""},
+     {9, kUpshootLA}},
+    {"VerticalRectusCaseRightDepression",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.raabw = v;
+     },
+     Observe::FirstLine,
+     {8, ""},
+     {9, kUpshootLA}},
+    {"VerticalRectusCaseLeftElevation",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.laauf = v;
+     },
+     Observe::FirstLine,
+     {6, kAssociated},
+     {7, kUpshootLA}},
+    // Same signs in both side gazes, ratio 5/4 < 2: only a small primary VD opens the gate.
+    {"SmallPrimaryVDOpensTheGate",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.vdli = -4;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {3, kUpshootLA},
+     {4, kAssociated}},
+    {"ElevationGateRatio",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = -4;
+       r.vdpp = -5;
+       r.vdre = v;
+     },
+     Observe::FirstLine,
+     {-8, kUpshootLA},
+     {-7, kAssociated}},
+    {"ElevationGateRightGaze",
+     [](CaseRecord& r, int16_t v) { r.vdre = v; },
+     Observe::FirstLine,
+     {-4, kUpshootLA},
+     {-3, ""}},
+    {"UpshootRightEyePrimaryVD",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 5;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {4, kUpshootRA},
+     {5, kNoIndicationRA}},
+    {"VPatternRightEyeVD",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 9;
+       r.vdre = -5;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {-2, "Signifikantes V-Symptom"},
+     {-3, kUpshootLA}},
+    {"NoUpshootIndicationRightEye",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.vdpp = 6;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {4, kNoIndicationRA},
+     {3, kUpshootLA}},
+    {"UpshootLeftEyePrimaryVD",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -5;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {-4, kUpshootLA},
+     {-5, kNoIndicationLA}},
+    // vdli 5 with vdre 2 or 3 rounds to a ratio of 2: the gate is open, RA has its upshoot.
+    {"VPatternLeftEyeVD",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 9;
+       r.vdli = 5;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {2, kUpshootRA + "\r\nSignifikantes V-Symptom\r\n"},
+     {3, kUpshootRA + "\r\n"}},
+    {"NoUpshootIndicationLeftEye",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 5;
+       r.vdpp = -6;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {-4, kUpshootRA + "\r\n" + kNoIndicationLA + "\r\n"},
+     {-3, kUpshootRA + "\r\n"}},
+    {"DepressionGateRightGaze",
+     [](CaseRecord& r, int16_t v) { r.vdre = v; },
+     Observe::FirstLine,
+     {4, kDownshootLA},
+     {3, ""}},
+    {"DepressionGateRatio",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 4;
+       r.vdpp = 5;
+       r.vdre = v;
+     },
+     Observe::FirstLine,
+     {8, kDownshootLA},
+     {7, kAssociated}},
+    {"DepressionGateLeftGaze",
+     [](CaseRecord& r, int16_t v) { r.vdli = v; },
+     Observe::FirstLine,
+     {-4, kDownshootRA},
+     {-3, ""}},
+    // vdli / vdre = -5 / -3 rounds to 2, -4 / -3 to 1.
+    {"DepressionGateLeftRatio",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -3;
+       r.vdpp = -4;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {-5, kDownshootRA},
+     {-4, kAssociated}},
+    {"DownshootContradictionNamesTheEye",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = 5;
+       r.hdu = 4;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {-4, "Widersprüchliche Eingaben: Strab. deorsoadductorius RA mit V-Symptom?"},
+     {-3, "Widersprüchliche Eingaben: Strab. deorsoadductorius LA mit V-Symptom?"}},
+    {"DownshootRightEyePrimaryVD",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = -5;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {-4, kDownshootRA},
+     {-5, kNoDownshootRA}},
+    {"APatternRightEyeVD",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = 9;
+       r.vdre = 5;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {2, "Signifikantes A-Symptom"},
+     {3, kDownshootLA}},
+    {"NoDownshootIndicationRightEye",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = 5;
+       r.vdpp = -6;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {-4, kNoDownshootRA},
+     {-3, kDownshootLA}},
+    {"DownshootLeftEyePrimaryVD",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = 5;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {4, kDownshootLA},
+     {5, kNoDownshootLA}},
+    {"APatternLeftEyeVD",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = 9;
+       r.vdli = -5;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {-2, kDownshootRA + "\r\nSignifikantes A-Symptom\r\n"},
+     {-3, kDownshootRA + "\r\n"}},
+    {"NoDownshootIndicationLeftEye",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = -5;
+       r.vdpp = 6;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {4, kDownshootRA + "\r\n" + kNoDownshootLA + "\r\n"},
+     {3, kDownshootRA + "\r\n"}},
+    // A gaze row is contradictory when its centre differs in sign from two equal sides and is below 3.
+    {"ContradictoryUpGazeRow",
+     [](CaseRecord& r, int16_t v) {
+       r.raauf = 6;
+       r.vdpp = 5;
+       r.vdreo = r.vdlio = 5;
+       r.vdo = v;
+     },
+     Observe::FirstLine,
+     {-2, kContradictory},
+     {-3, kBlowoutRA}},
+    {"ContradictoryPrimaryRow",
+     [](CaseRecord& r, int16_t v) {
+       r.raauf = 6;
+       r.vdre = r.vdli = 5;
+       r.vdpp = v;
+     },
+     Observe::FirstLine,
+     {-2, kContradictory},
+     {-3, kAssociated}},
+    {"ContradictoryDownGazeRow",
+     [](CaseRecord& r, int16_t v) {
+       r.raauf = 6;
+       r.vdpp = 5;
+       r.vdreu = r.vdliu = 5;
+       r.vdu = v;
+     },
+     Observe::FirstLine,
+     {-2, kContradictory},
+     {-3, ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(VerticalStage, Boundaries, testing::ValuesIn(kVerticalStage), boundaryName);
+
+// Small vertical values: the first pattern that holds is called; "" when none does.
+const Boundary kPatterns[] = {
+    {"VPatternPrimaryBelowDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 10;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {9, "V-Symptom"},
+     {10, "Y-Symptom"}},
+    {"APatternPrimaryBelowUpGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = 10;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {9, "A-Symptom"},
+     {10, "Lambda-Symptom"}},
+    {"XPatternAboveDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = -1;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {5, "X-Symptom"},
+     {4, ""}},
+    {"XPatternAboveUpGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = -1;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {5, "X-Symptom"},
+     {4, ""}},
+    {"LambdaPatternUpGazeClose",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = 5;
+       r.hdo = v;
+     },
+     Observe::FirstLine,
+     {3, "Lambda-Symptom"},
+     {2, ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Patterns, Boundaries, testing::ValuesIn(kPatterns), boundaryName);
 
 // Paresis group: a mean more than twice both others selects its class alone. Every value of the
 // classes left aside is 5 or more in size, so only the selection decides the hint; the HD, VD and
