@@ -2,7 +2,9 @@
 #include <string>
 
 #include "case_from_bytes.h"
+#include "dose_cells.h"
 #include "engine/indication.h"
+#include "finishing_check.h"
 #include "fuzz_checks.h"
 #include "invariant.h"
 #include "window_limits.h"
@@ -10,24 +12,6 @@
 namespace velaro::fuzz {
 
 namespace {
-
-constexpr const char* kTableNames[] = {"doseMain", "doseAnterior", "doseFaden", "doseShift"};
-
-const DoseTable& table(const DoseTables& t, int i) {
-  const DoseTable* tables[] = {&t.doseMain, &t.doseAnterior, &t.doseFaden, &t.doseShift};
-  return *tables[i];
-}
-
-std::string cellName(const char* stage, int t, int muscle, int eye) {
-  return std::string(stage) + " " + kTableNames[t] + "(" + std::to_string(muscle) + "," + std::to_string(eye) + ")";
-}
-
-template <typename Cell>
-void forEachCell(const DoseTables& tables, Cell cell) {
-  for (int t = 0; t < 4; ++t)
-    for (int m = 1; m <= kMuscles; ++m)
-      for (int e = RightEye; e <= LeftEye; ++e) cell(t, m, e, table(tables, t)(m, e));
-}
 
 bool isFinishedAmount(float v) {
   if (v == 0 || v == kMarker) return true;
@@ -141,6 +125,7 @@ void checkIndicationInput(const uint8_t* data, size_t size) {
   record.alra = first.alra;
   record.alla = first.alla;
   checkRun(first.store, first.out);
+  checkFinishing(c.record, record, c.hideLimitWarning, first.store, first.out);
   requireSameResult(first, run(c.record, store, c.hideLimitWarning), "the same case on the used store");
   requireSameResult(first, run(record, store, c.hideLimitWarning), "the record the first run left");
 }

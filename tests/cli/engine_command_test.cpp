@@ -80,6 +80,11 @@ struct BadInput {
   std::string mentions;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << ' ';
+  *os << "-> mentions " << c.mentions;
+}
+
 class EngineCommandRefuses : public testing::TestWithParam<BadInput> {};
 
 TEST_P(EngineCommandRefuses, WithStatus2AndAMessageNamingTheField) {

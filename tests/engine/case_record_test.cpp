@@ -15,6 +15,8 @@ struct Capture {
   int16_t value;
 };
 
+void PrintTo(const Capture& c, std::ostream* os) { *os << '"' << c.text << "\" -> " << c.value; }
+
 class ValueCapture : public testing::TestWithParam<Capture> {};
 
 TEST_P(ValueCapture, ReadsTheLeadingNumberRoundedHalfToEven) {

@@ -112,22 +112,23 @@ struct ExocomOutput {
   std::string hinweis;
   std::string indikation;
   TextColour colour;
+  bool limitWarning;  // some amount beyond its limit
 };
 
 const ExocomOutput kExocomOutputs[] = {
     {"Basic", concomitantExo(-20, -20), "(Infantile) Exotropie, Basistyp\r\n",
-     "RA Rect. lateralis Rücklagerung 6,0 mm\r\nRA Rect. medialis Faltung 6,0 mm\r\n", TextColour::Blue},
+     "RA Rect. lateralis Rücklagerung 6,0 mm\r\nRA Rect. medialis Faltung 6,0 mm\r\n", TextColour::Blue, false},
     {"ExcessWithSuture", concomitantExo(-20, -5, "N", "L"), "(Infantile) Exotropie, Konvergenzexzess\r\n",
      "LA Rect. lateralis Rücklagerung 6,0 mm\r\nLA Rect. medialis Faltung 6,0 mm\r\n"
      "LA Rect. medialis Fadenoperation 14,0 mm\r\n",
-     TextColour::Blue},
+     TextColour::Blue, false},
     {"Weakness", concomitantExo(-10, -20), "(Infantile) Exotropie, Konvergenzschwäche\r\n",
-     "RA Rect. medialis Faltung 5,5 mm\r\nLA Rect. medialis Faltung 5,5 mm\r\n", TextColour::Blue},
+     "RA Rect. medialis Faltung 5,5 mm\r\nLA Rect. medialis Faltung 5,5 mm\r\n", TextColour::Blue, false},
     {"LargeAngleBeyondTheRectusLimit", concomitantExo(-30, -20),
      "(Infantile) Exotropie, Konvergenzexzess\r\n"
      "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP, größerer Fernwinkel,\r\n"
      "alternativ bds. R. lateralis-Rücklagerung\r\n",
-     "RA Rect. lateralis Rücklagerung 9,0 mm\r\nRA Rect. medialis Faltung 6,0 mm\r\n", TextColour::Red},
+     "RA Rect. lateralis Rücklagerung 9,0 mm\r\nRA Rect. medialis Faltung 6,0 mm\r\n", TextColour::Red, true},
 };
 
 class ExocomEndToEnd : public testing::TestWithParam<ExocomOutput> {};
@@ -138,7 +139,7 @@ TEST_P(ExocomEndToEnd, ComposesDiagnosesAndOperations) {
   EXPECT_EQ(run.out.hinweis, c.hinweis);
   EXPECT_EQ(run.out.indikation, c.indikation);
   EXPECT_EQ(run.out.indikationColour, c.colour);
-  EXPECT_EQ(run.out.showLimitWarning, c.colour == TextColour::Red);
+  EXPECT_EQ(run.out.showLimitWarning, c.limitWarning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExocomEndToEnd, testing::ValuesIn(kExocomOutputs),

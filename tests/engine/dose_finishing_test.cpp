@@ -32,6 +32,10 @@ struct Rounding {
   float left;
 };
 
+void PrintTo(const Rounding& c, std::ostream* os) {
+  *os << "raw " << c.raw << " at axial length " << c.axialLength << " -> " << c.right << " / " << c.left;
+}
+
 class DoseRounding : public testing::TestWithParam<Rounding> {};
 
 TEST_P(DoseRounding, ScalesByAxialLengthAndRoundsToHalfMillimetresPerEye) {
@@ -70,6 +74,10 @@ struct Limit {
   float amount;
   bool exceeded;
 };
+
+void PrintTo(const Limit& c, std::ostream* os) {
+  *os << "muscle " << c.muscle << " amount " << c.amount << (c.exceeded ? " exceeds" : " within");
+}
 
 class DoseLimits : public testing::TestWithParam<Limit> {};
 
@@ -112,6 +120,10 @@ struct Recti {
   int left;
   const char* eyes;  // nullptr: no warning
 };
+
+void PrintTo(const Recti& c, std::ostream* os) {
+  *os << c.right << " recti right, " << c.left << " left -> " << (c.eyes ? c.eyes : "no warning");
+}
 
 class RectusCount : public testing::TestWithParam<Recti> {};
 

@@ -114,6 +114,10 @@ struct EsoPreset {
   std::string line;
 };
 
+void PrintTo(const EsoPreset& c, std::ostream* os) {
+  *os << "group " << static_cast<int>(c.group) << ", nrc " << c.nrc << " -> " << c.line;
+}
+
 class ConcomitantEsoPreset : public testing::TestWithParam<EsoPreset> {};
 
 TEST_P(ConcomitantEsoPreset, NamesTheDiagnosisBeforeTheClassification) {

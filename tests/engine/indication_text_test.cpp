@@ -120,6 +120,10 @@ struct Hint {
   const char* expected;
 };
 
+void PrintTo(const Hint& c, std::ostream* os) {
+  *os << "considered H " << c.horizontal << " V " << c.vertical << " Z " << c.cyclo;
+}
+
 class NotConsidered : public testing::TestWithParam<Hint> {};
 
 TEST_P(NotConsidered, HintFollowsTheDiagnosisLines) {

@@ -122,21 +122,22 @@ struct ExoparOutput {
   std::string hinweis;
   std::string indikation;
   TextColour colour;
+  bool limitWarning;  // some amount beyond its limit
 };
 
 const ExoparOutput kExoparOutputs[] = {
     {"RecessPlicateBeyondRectusLimit", rightAffected(4), "Rect. medialis-Parese RA\r\n",
-     "RA Rect. lateralis Rücklagerung 8,5 mm\r\nRA Rect. medialis Faltung 5,5 mm\r\n", TextColour::Red},
+     "RA Rect. lateralis Rücklagerung 8,5 mm\r\nRA Rect. medialis Faltung 5,5 mm\r\n", TextColour::Red, true},
     {"Transposition", rightAffected(0), "Rect. medialis-Parese RA\r\n",
      "RA Rect. lateralis Splitting und Transposition\r\nRA Obl. superior Sehnensplitting und Transposition\r\n",
-     TextColour::Blue},
+     TextColour::Blue, false},
     {"OtherEyeRecessedAtTheLimit", leftAffected(-7, 8), "Rect. medialis-Parese LA\r\n",
-     "RA Rect. lateralis Rücklagerung 6,5 mm\r\n", TextColour::Blue},
+     "RA Rect. lateralis Rücklagerung 6,5 mm\r\n", TextColour::Blue, false},
     {"OtherEyeSuture", leftAffected(-4, 6), "Rect. medialis-Parese LA\r\n",
-     "RA Rect. lateralis Fadenoperation 17,0 mm\r\n", TextColour::Blue},
-    {"NormalAdduction", rightAffected(10), kNormalAdduction + "\r\n", "", TextColour::Blue},
+     "RA Rect. lateralis Fadenoperation 17,0 mm\r\n", TextColour::Blue, false},
+    {"NormalAdduction", rightAffected(10), kNormalAdduction + "\r\n", "", TextColour::Blue, false},
     {"OtherEyeWithoutAbduction", leftAffected(-7, 8, 0),
-     "Rect. medialis-Parese LA, Abduktion RA 0 mm: Bitte Eingaben überprüfen!\r\n", "", TextColour::Blue},
+     "Rect. medialis-Parese LA, Abduktion RA 0 mm: Bitte Eingaben überprüfen!\r\n", "", TextColour::Blue, false},
 };
 
 class ExoparEndToEnd : public testing::TestWithParam<ExoparOutput> {};
@@ -147,7 +148,7 @@ TEST_P(ExoparEndToEnd, ComposesDiagnosisAndOperations) {
   EXPECT_EQ(run.out.hinweis, c.hinweis);
   EXPECT_EQ(run.out.indikation, c.indikation);
   EXPECT_EQ(run.out.indikationColour, c.colour);
-  EXPECT_EQ(run.out.showLimitWarning, c.colour == TextColour::Red);
+  EXPECT_EQ(run.out.showLimitWarning, c.limitWarning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ExoparEndToEnd, testing::ValuesIn(kExoparOutputs),
