@@ -7,6 +7,7 @@
 #include "analysis/horizontal/concomitant_exodeviation.h"
 #include "analysis/horizontal/paretic_esodeviation.h"
 #include "analysis/horizontal/paretic_exodeviation.h"
+#include "analysis/routine_helpers.h"
 #include "analysis/vertical/cyclodeviation.h"
 #include "analysis/vertical/head_posture.h"
 #include "analysis/vertical/oblique_dysfunction.h"
@@ -20,8 +21,6 @@ namespace velaro {
 void ausvar(ResultStore& store, int& d, const std::string& DiagString) { store.diagnosisLines.store(d, DiagString); }
 
 namespace {
-
-int sgn(int x) { return (x > 0) - (x < 0); }
 
 // The analysis of one request; the stage values live here and die with the run.
 class IndicationRun {

@@ -3,22 +3,17 @@
 #include <cstdlib>
 
 #include "analysis/horizontal/dose_curve.h"
+#include "analysis/routine_helpers.h"
 
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr int kLimit = 7;        // distance and near angle differ by more than this: not the basic type
 constexpr int kSmallDiff = 3;    // up to this difference the basic type doses both angles alike
 constexpr float kFaden = 14.0f;  // posterior fixation suture of the medial recti, mm
 
 bool labile(const RunContext& ctx) { return ctx.group() == DiagGroup::optLabET; }
-
-void setBothEyes(DoseTable& table, int muscle, double value) {
-  table(muscle, RightEye) = static_cast<float>(value);
-  table(muscle, LeftEye) = static_cast<float>(value);
-}
 
 void setOneEye(RunContext& ctx, double lateralis, double medialis) {
   ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx) = static_cast<float>(lateralis);

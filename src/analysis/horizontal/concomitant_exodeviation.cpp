@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "analysis/horizontal/dose_curve.h"
+#include "analysis/routine_helpers.h"
 
 namespace velaro {
 
@@ -13,8 +14,6 @@ constexpr int kLargeAngle = 25;
 constexpr int kClassDifference = 7;
 constexpr int kDistanceNearTolerance = 3;
 constexpr float kMaxAmount = 9.0f;
-
-float single(double value) { return static_cast<float>(value); }
 
 void selectSquintingEye(RunContext& ctx) { ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye; }
 
@@ -26,20 +25,10 @@ void recessPlicate(RunContext& ctx, double recession, double plication) {
   medialis(ctx) = single(plication);
 }
 
-void bothMedialRecti(RunContext& ctx, float amount) {
-  ctx.store.doseMain(RectMedialis, RightEye) = amount;
-  ctx.store.doseMain(RectMedialis, LeftEye) = amount;
-}
-
-void bothLateralRecti(RunContext& ctx, float amount) {
-  ctx.store.doseMain(RectLateralis, RightEye) = amount;
-  ctx.store.doseMain(RectLateralis, LeftEye) = amount;
-}
-
 void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y, std::string& DiagString) {
   if (x < 7) {
     float w = single(doseCurve(0.9, std::abs(hdn)));
-    bothMedialRecti(ctx, single(w / 2.5));
+    setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.5));
     return;
   }
   recessPlicate(ctx, -(h - y / 4), h + y / 3);
@@ -95,7 +84,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
     float z = single(doseCurve(0.8, spread));
-    bothLateralRecti(ctx, single(-z / 2.0));
+    setBothEyes(ctx.store.doseMain, RectLateralis, single(-z / 2.0));
     return;
   }
   float z = single(0.65 * std::abs(hdpp));
@@ -105,7 +94,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
 
 void rmfl(RunContext& ctx, Field, Field hdn, std::string&, std::string&) {
   float w = single(doseCurve(0.7, std::abs(hdn)));
-  bothMedialRecti(ctx, single(w / 2.0));
+  setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.0));
 }
 
 }  // namespace velaro

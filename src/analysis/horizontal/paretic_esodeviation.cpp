@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr int kNormalExcursion = 9;  // an excursion above this many mm is normal
 constexpr const char* kBothPalsy = "Rect. lateralis-Parese bds.";
 
@@ -23,13 +24,6 @@ struct Side {
 };
 
 enum class Outcome { GoOn, Final };
-
-int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
-
-void setBothEyes(DoseTable& table, int muscle, double value) {
-  table(muscle, RightEye) = static_cast<float>(value);
-  table(muscle, LeftEye) = static_cast<float>(value);
-}
 
 void setHorizontal(RunContext& ctx, int eye, double lateralis, double medialis) {
   ctx.store.doseMain(RectLateralis, eye) = static_cast<float>(lateralis);

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
 int magnitude(int16_t value) { return std::abs(value); }
-float single(double value) { return static_cast<float>(value); }
 
 // Posterior and anterior part get the same amount, so the whole muscle is operated.
 void setBothParts(ResultStore& s, int muscle, int eye, double amount) {

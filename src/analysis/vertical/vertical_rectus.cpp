@@ -2,16 +2,13 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
-
-int sgn(int v) { return (v > 0) - (v < 0); }
-float single(double v) { return static_cast<float>(v); }
 int eyeOf(const std::string& augStr) { return augStr == "RA" ? RightEye : LeftEye; }
-int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
 
 // Both vertical recti of one eye by half the amount each: the higher eye is moved down, the lower one up.
 void splitVerticalRecti(ResultStore& s, int eye, bool eyeIsHigher, double half) {
