@@ -18,8 +18,6 @@
 
 namespace velaro {
 
-void ausvar(ResultStore& store, int& d, const std::string& DiagString) { store.diagnosisLines.store(d, DiagString); }
-
 namespace {
 
 // The analysis of one request; the stage values live here and die with the run.
@@ -60,8 +58,6 @@ class IndicationRun {
   bool deorsoaddDone_ = false;
 
   bool group(DiagGroup g) const { return r_.diagGroup == g; }
-  void store() { ausvar(s_, s_.diagCount, s_.DiagString); }
-  void writeLine(const std::string& text) { s_.addDiagnosisLine(text); }
 
   void deriveEyeDesignation() {
     if (r_.sqe == "R")
@@ -136,7 +132,7 @@ class IndicationRun {
       callEsopar();
     else if (r_.hdre < -4 || r_.hdli < -4)
       callExopar();
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
   void callEsopar() {
@@ -156,7 +152,7 @@ class IndicationRun {
       s_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
       exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString, s_.augStr);
     }
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
   void esodeviation() {
@@ -173,7 +169,7 @@ class IndicationRun {
     } else {
       callEsopar();
     }
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
   bool verticalStage() {
@@ -213,19 +209,19 @@ class IndicationRun {
       s_.augStr = "RA";
       sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp,
                r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdli > 3 && !vdppSmall_) {
-      writeLine(noIndication("RA", "sursoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("RA", "sursoadductorius"));
     }
     if ((r_.vdre < -3 && (r_.vdpp > r_.vdre || vdppSmall_)) || (r_.vdre <= 2 && s_.significantVPattern)) {
       s_.augStr = "LA";
       sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp,
                r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdre < -3 && !vdppSmall_) {
-      writeLine(noIndication("LA", "sursoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("LA", "sursoadductorius"));
     }
   }
 
@@ -243,7 +239,7 @@ class IndicationRun {
         s_.augStr = "RA";
       else if (r_.vdre > 3)
         s_.augStr = "LA";
-      writeLine("Widersprüchliche Eingaben: Strab. deorsoadductorius " + s_.augStr + " mit V-Symptom?");
+      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben: Strab. deorsoadductorius " + s_.augStr + " mit V-Symptom?");
       s_.diagnosisFound = true;
       return;
     }
@@ -252,19 +248,19 @@ class IndicationRun {
       s_.augStr = "RA";
       deorsoadd(ctx_, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig,
                 s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdli < -3 && !vdppSmall_) {
-      writeLine(noIndication("RA", "deorsoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("RA", "deorsoadductorius"));
     }
     if ((r_.vdre > 3 && (r_.vdpp < r_.vdre || vdppSmall_)) || (r_.vdre >= -2 && s_.significantAPattern)) {
       s_.augStr = "LA";
       deorsoadd(ctx_, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig,
                 s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdre > 3 && !vdppSmall_) {
-      writeLine(noIndication("LA", "deorsoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("LA", "deorsoadductorius"));
     }
   }
 
@@ -276,9 +272,9 @@ class IndicationRun {
     if (up && primary && down) {
       vrvd(ctx_, r_.vdo, r_.vdpp, r_.vdu, r_.cdpp, r_.raauf, r_.raabw, r_.laauf, r_.laabw, r_.zvert, s_.DiagString,
            s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
     } else {
-      writeLine("Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
+      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
     }
     s_.diagnosisFound = true;
   }
@@ -288,7 +284,7 @@ class IndicationRun {
   bool patterns() {
     if (!cycloOutOfRange()) {
       s_.DiagString = "";
-      if (callPattern()) store();
+      if (callPattern()) ausvar(s_, s_.diagCount, s_.DiagString);
     }
     return !s_.diagnosisFound;
   }
@@ -314,7 +310,7 @@ class IndicationRun {
   bool cycloStage() {
     if (cycloOutOfRange()) {
       zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       s_.verticalConsidered = true;
       s_.diagnosisFound = true;
     }
@@ -324,15 +320,15 @@ class IndicationRun {
   void headPostureStage() {
     if (std::abs(r_.zhorz) > 9) {
       horzh(ctx_, r_.zhorz, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zvert) > 9) {
       vertzh(ctx_, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zneig) > 9) {
       neigzh(ctx_, r_.zneig, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
   }
 };

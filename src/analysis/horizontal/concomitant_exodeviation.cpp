@@ -57,7 +57,7 @@ void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std
     return kdiv(ctx, hdpp, hdn, DiagString, augStr);
   }
   // A large angle needs a combined operation; the classification keeps a line of its own.
-  ctx.store.addDiagnosisLine(DiagString);
+  ausvar(ctx.store, ctx.store.diagCount, DiagString);
   DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
   kdiv(ctx, hdpp, hdn, DiagString, augStr);
 }

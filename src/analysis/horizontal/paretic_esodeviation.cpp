@@ -50,7 +50,7 @@ bool contradictorySides(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Fie
   const std::string right = sideContradiction("RA", hdre, hdpp, raabd);
   const std::string left = sideContradiction("LA", hdli, hdpp, laabd);
   if (right.empty() && left.empty()) return false;
-  if (!right.empty()) ctx.store.addDiagnosisLine(right);
+  if (!right.empty()) ausvar(ctx.store, ctx.store.diagCount, right);
   DiagString = left;
   return true;
 }
@@ -105,8 +105,9 @@ float mildPalsyFaden(double ratio) {
 // Without adduction of the other eye the ratio of the excursions is undefined, and weakening its
 // medial rectus would be unsafe: ask for the findings instead of dosing.
 void reportMissingAdduction(RunContext& ctx, const std::string& paretic, const std::string& other) {
-  ctx.store.addDiagnosisLine("Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " +
-                             "Rect. lateralis-Parese " + paretic + "? Bitte Eingaben überprüfen!");
+  ausvar(ctx.store, ctx.store.diagCount,
+         "Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " + "Rect. lateralis-Parese " +
+             paretic + "? Bitte Eingaben überprüfen!");
 }
 
 void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string& augStr) {
@@ -165,7 +166,7 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd, std::string& 
   ctx.store.setEyeFromAugStr(augStr);
   const float s = static_cast<float>(0.65 * hdpp + 2);
   if (raabd != laabd) {
-    ctx.store.addDiagnosisLine(DiagString);
+    ausvar(ctx.store, ctx.store.diagCount, DiagString);
     const bool rightWorse = raabd < laabd;
     DiagString = rightWorse ? "Rect. lateralis-Parese RA > LA" : "Rect. lateralis-Parese LA > RA";
     augStr = rightWorse ? "RA" : "LA";

@@ -14,14 +14,14 @@ bool headTiltedTowards(const std::string& augStr, int16_t neig) {
 
 // Stores the questionable finding as a line of its own and leaves the request to check the entries.
 void askToCheckEntries(ResultStore& s, std::string& DiagString) {
-  s.addDiagnosisLine(DiagString);
+  ausvar(s, s.diagCount, DiagString);
   DiagString = "Bitte Eingaben überprüfen!";
   s.diagnosisFound = true;
 }
 
 // The fourth-nerve group was chosen but neither head posture nor excyclodeviation back it up.
 void reportIncompletePalsy(ResultStore& s, std::string& DiagString) {
-  s.addDiagnosisLine(DiagString + " , unvollständige Daten!");
+  ausvar(s, s.diagCount, DiagString + " , unvollständige Daten!");
   DiagString = "Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.\r\nBitte überprüfen!";
   s.diagnosisFound = true;
 }

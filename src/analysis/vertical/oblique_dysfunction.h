@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/vertical/oblique_dosing.h"
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
