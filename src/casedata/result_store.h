@@ -55,7 +55,6 @@ class ResultStore : public DoseTables {
   int lineCount = 1;
 
   int eyeIdx = 1;
-  int muscleIdx = 1;
   std::string DiagString;
   std::string augStr;
 
@@ -73,6 +72,8 @@ class ResultStore : public DoseTables {
   bool oblSupWholeRA = false, oblSupWholeLA = false;
   bool oblInfWholeRA = false, oblInfWholeLA = false;
 
+  // The dose tables alone, without the lines and flags.
+  const DoseTables& doseTables() const { return *this; }
   void addIndicationLine(std::string text) { indicationLines.store(lineCount, std::move(text)); }
   // Eye a dosing routine writes to, taken from the eye designation.
   void setEyeFromAugStr(const std::string& aug) { eyeIdx = aug == "RA" ? RightEye : LeftEye; }

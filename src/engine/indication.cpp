@@ -342,7 +342,7 @@ TextColour operationColour(const ResultStore& store) {
 IndicationOutput Indication(CaseRecord& record, ResultStore& store, bool hideLimitWarning) {
   IndicationRun(record, store).analyse();
   IndicationOutput out;
-  out.rawDoses = store;
+  out.rawDoses = store.doseTables();
   FinishingOutcome finishing = finishDoses(record, store);
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);

@@ -43,6 +43,8 @@ void kexzStraight(RunContext& ctx, Field hdpp, std::string& DiagString) {
 }  // namespace
 
 void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+  // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
+  // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
     DiagString += ", Konvergenzexzess";
     kexz(ctx, hdpp, hdn, DiagString, augStr);

@@ -46,6 +46,8 @@ void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagSt
 
 void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
+  // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
+  // same test in the esodeviation file.
   if (hdn - hdpp > kClassDifference) {
     DiagString += ", Konvergenzexzess";
     if (smallAngle) return dexz(ctx, hdpp, hdn, DiagString, augStr);
@@ -71,6 +73,7 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     y += 1;
   }
   float h = single(x / 2.0);
+  // Negative angles: hdpp - hdn > 0 is the larger angle at near (kkon reads it as the larger at distance).
   if (hdpp - hdn > kDistanceNearTolerance)
     nearAngleLarger(ctx, hdn, x, h, y, DiagString);
   else if (hdn - hdpp > kDistanceNearTolerance)
