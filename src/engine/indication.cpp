@@ -135,22 +135,19 @@ class IndicationRun {
     ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
-  void callEsopar() {
-    esopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
-           s_.DiagString, s_.augStr);
+  HorizontalFindings horizontalFindings() const {
+    return {r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd};
   }
 
-  void callExopar() {
-    exopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
-           s_.DiagString, s_.augStr);
-  }
+  void callEsopar() { esopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
+  void callExopar() { exopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
 
   void exodeviation() {
     if (r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9) {
       callExopar();
     } else {
       s_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
-      exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString, s_.augStr);
+      exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString);
     }
     ausvar(s_, s_.diagCount, s_.DiagString);
   }

@@ -51,15 +51,15 @@ void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std
   } else if (hdpp - hdn > kLimit) {
     DiagString += ", Divergenzschwäche";
     if (labile(ctx)) DiagString += ", trotz labiler Esotropie?";
-    rlfl(ctx, hdpp, hdn, DiagString, augStr);
+    rlfl(ctx, hdpp);
   } else {
     DiagString += ", Basistyp";
     if (labile(ctx)) DiagString += ", geringgradig labile Esotropie";
-    kkon(ctx, hdpp, hdn, DiagString, augStr);
+    kkon(ctx, hdpp, hdn, DiagString);
   }
 }
 
-void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye;
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
@@ -90,7 +90,7 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     kexzStraight(ctx, hdpp, DiagString);
 }
 
-void rlfl(RunContext& ctx, Field hdpp, Field, std::string&, std::string&) {
+void rlfl(RunContext& ctx, Field hdpp) {
   const float w = static_cast<float>(doseCurve(0.9, hdpp));
   setBothEyes(ctx.store.doseMain, RectLateralis, w / 2.0);
 }

@@ -44,27 +44,27 @@ void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagSt
 
 }  // namespace
 
-void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
   // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
   // same test in the esodeviation file.
   if (hdn - hdpp > kClassDifference) {
     DiagString += ", Konvergenzexzess";
-    if (smallAngle) return dexz(ctx, hdpp, hdn, DiagString, augStr);
+    if (smallAngle) return dexz(ctx, hdpp, hdn);
   } else if (hdpp - hdn > kClassDifference) {
     DiagString += ", Konvergenzschwäche";
-    if (smallAngle) return rmfl(ctx, hdpp, hdn, DiagString, augStr);
+    if (smallAngle) return rmfl(ctx, hdn);
   } else {
     DiagString += ", Basistyp";
-    return kdiv(ctx, hdpp, hdn, DiagString, augStr);
+    return kdiv(ctx, hdpp, hdn, DiagString);
   }
   // A large angle needs a combined operation; the classification keeps a line of its own.
   ausvar(ctx.store, ctx.store.diagCount, DiagString);
   DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
-  kdiv(ctx, hdpp, hdn, DiagString, augStr);
+  kdiv(ctx, hdpp, hdn, DiagString);
 }
 
-void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   selectSquintingEye(ctx);
   float x = single(doseCurve(0.75, std::abs(hdpp)));
   double y = doseCurve(0.75, std::abs(hdpp - hdn));
@@ -82,7 +82,7 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     recessPlicate(ctx, -h, h);
 }
 
-void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
+void dexz(RunContext& ctx, Field hdpp, Field hdn) {
   selectSquintingEye(ctx);
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
@@ -95,7 +95,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
   ctx.store.doseFaden(RectMedialis, ctx.store.eyeIdx) = 14;
 }
 
-void rmfl(RunContext& ctx, Field, Field hdn, std::string&, std::string&) {
+void rmfl(RunContext& ctx, Field hdn) {
   float w = single(doseCurve(0.7, std::abs(hdn)));
   setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.0));
 }
