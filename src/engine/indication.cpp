@@ -204,8 +204,7 @@ class IndicationRun {
     if (r_.hdu - r_.hdo > 8) s_.significantVPattern = true;
     if ((r_.vdli > 3 && (r_.vdpp < r_.vdli || vdppSmall_)) || (r_.vdli >= -2 && s_.significantVPattern)) {
       s_.augStr = "RA";
-      sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp,
-               r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
+      sursoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
       ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdli > 3 && !vdppSmall_) {
@@ -213,13 +212,21 @@ class IndicationRun {
     }
     if ((r_.vdre < -3 && (r_.vdpp > r_.vdre || vdppSmall_)) || (r_.vdre <= 2 && s_.significantVPattern)) {
       s_.augStr = "LA";
-      sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp,
-               r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
+      sursoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
       ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdre < -3 && !vdppSmall_) {
       ausvar(s_, s_.diagCount, noIndication("LA", "sursoadductorius"));
     }
+  }
+
+  // The right eye adducts in left gaze and abducts in right gaze, the left eye the other way round.
+  ObliqueSide obliqueSide(int eye) const {
+    if (eye == RightEye)
+      return {r_.hdo,   r_.hdu,  r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp,
+              r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig, r_.zvert};
+    return {r_.hdo,   r_.hdu,  r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp,
+            r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig, r_.zvert};
   }
 
   static std::string noIndication(const std::string& eye, const std::string& strabismus) {
@@ -243,8 +250,7 @@ class IndicationRun {
     if (r_.hdo - r_.hdu > 8) s_.significantAPattern = true;
     if ((r_.vdli < -3 && (r_.vdpp > r_.vdli || vdppSmall_)) || (r_.vdli <= 2 && s_.significantAPattern)) {
       s_.augStr = "RA";
-      deorsoadd(ctx_, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig,
-                s_.DiagString, s_.augStr);
+      deorsoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
       ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdli < -3 && !vdppSmall_) {
@@ -252,8 +258,7 @@ class IndicationRun {
     }
     if ((r_.vdre > 3 && (r_.vdpp < r_.vdre || vdppSmall_)) || (r_.vdre >= -2 && s_.significantAPattern)) {
       s_.augStr = "LA";
-      deorsoadd(ctx_, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig,
-                s_.DiagString, s_.augStr);
+      deorsoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
       ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdre > 3 && !vdppSmall_) {
@@ -267,8 +272,9 @@ class IndicationRun {
     bool primary = sgn(r_.vdpp) == sgn(r_.vdre) || sgn(r_.vdre) != sgn(r_.vdli) || std::abs(r_.vdpp) >= 3;
     bool down = sgn(r_.vdreu) != sgn(r_.vdliu) || sgn(r_.vdu) == sgn(r_.vdreu) || std::abs(r_.vdu) >= 3;
     if (up && primary && down) {
-      vrvd(ctx_, r_.vdo, r_.vdpp, r_.vdu, r_.cdpp, r_.raauf, r_.raabw, r_.laauf, r_.laabw, r_.zvert, s_.DiagString,
-           s_.augStr);
+      const VerticalFindings findings{r_.vdo,   r_.vdpp,  r_.vdu,   r_.cdpp, r_.raauf,
+                                      r_.raabw, r_.laauf, r_.laabw, r_.zvert};
+      vrvd(ctx_, findings, s_.DiagString, s_.augStr);
       ausvar(s_, s_.diagCount, s_.DiagString);
     } else {
       ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
@@ -288,17 +294,16 @@ class IndicationRun {
 
   bool callPattern() {
     auto& d = s_.DiagString;
-    auto& a = s_.augStr;
     if (r_.hdu - r_.hdo > 7 && r_.hdu > r_.hdpp && r_.hdpp > r_.hdo)
-      vsymp(ctx_, d, a);
+      vsymp(ctx_, d);
     else if (r_.hdo - r_.hdu > 5 && r_.hdu < r_.hdpp && r_.hdpp < r_.hdo)
-      asymp(ctx_, d, a);
+      asymp(ctx_, d);
     else if (r_.hdpp - r_.hdu > 4 && r_.hdpp - r_.hdo > 4)
-      xsymp(ctx_, d, a);
+      xsymp(ctx_, d);
     else if (std::abs(r_.hdpp - r_.hdo) < 3 && r_.hdpp - r_.hdu > 4)
-      lambda(ctx_, d, a);
+      lambda(ctx_, d);
     else if (std::abs(r_.hdpp - r_.hdu) < 3 && r_.hdpp - r_.hdo > 7)
-      ysymp(ctx_, d, a);
+      ysymp(ctx_, d);
     else
       return false;
     return true;
@@ -316,11 +321,11 @@ class IndicationRun {
 
   void headPostureStage() {
     if (std::abs(r_.zhorz) > 9) {
-      horzh(ctx_, r_.zhorz, s_.DiagString, s_.augStr);
+      horzh(ctx_, r_.zhorz, s_.DiagString);
       ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zvert) > 9) {
-      vertzh(ctx_, r_.zvert, s_.DiagString, s_.augStr);
+      vertzh(ctx_, r_.zvert, s_.DiagString);
       ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zneig) > 9) {

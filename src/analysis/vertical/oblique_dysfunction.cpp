@@ -28,36 +28,34 @@ void reportIncompletePalsy(ResultStore& s, std::string& DiagString) {
 
 }  // namespace
 
-void sursoadd(RunContext& ctx, Field hdo, Field hdu, Field vdaddo, Field vdadd, Field vdaddu, Field vdpp, Field,
-              Field vdabd, Field, Field zdpp, Field neig, Field vert, std::string& DiagString, std::string& augStr) {
+void sursoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
   ResultStore& s = ctx.store;
-  if (hdo - hdu > 5) {
+  if (eye.hdo - eye.hdu > 5) {
     DiagString = "Dissoziierte Vertikaldeviation " + augStr;
-    dissvd(ctx, hdo, hdu, vdadd, DiagString, augStr);
+    dissvd(ctx, eye.hdo, eye.hdu, DiagString, augStr);
     return;
   }
-  const bool palsyPattern = magnitude(vdaddo) < magnitude(vdaddu) && (vert != 0 || neig != 0) && zdpp > 0;
+  const bool palsyPattern =
+      magnitude(eye.vdaddo) < magnitude(eye.vdaddu) && (eye.vert != 0 || eye.neig != 0) && eye.zdpp > 0;
   if (palsyPattern || ctx.group() == DiagGroup::optN4Par) {
     DiagString = "Obl. superior-Parese " + augStr;
     if (!palsyPattern) return reportIncompletePalsy(s, DiagString);
-    if (!headTiltedTowards(augStr, neig))
-      return nivea(ctx, vdaddo, vdadd, vdaddu, vdpp, vdabd, zdpp, neig, vert, DiagString, augStr);
+    if (!headTiltedTowards(augStr, eye.neig)) return nivea(ctx, eye, DiagString, augStr);
     DiagString += augStr == "RA" ? " mit Kopfneigung nach rechts?" : " mit Kopfneigung nach links?";
   } else {
-    const bool namedByEye = magnitude(vdadd) > 3 || !s.significantVPattern;
+    const bool namedByEye = magnitude(eye.vdadd) > 3 || !s.significantVPattern;
     DiagString = namedByEye ? "Strab. sursoadductorius " + augStr : "Signifikantes V-Symptom";
-    if (zdpp >= 0) return surso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+    if (eye.zdpp >= 0) return surso(ctx, eye, augStr);
     augStr = "";
     DiagString += " mit Inzyklotropie?";
   }
   askToCheckEntries(s, DiagString);
 }
 
-void deorsoadd(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, Field, Field, Field, Field, Field, Field,
-               std::string& DiagString, std::string& augStr) {
-  const bool namedByEye = magnitude(vdadd) > 3 || !ctx.store.significantAPattern;
+void deorsoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
+  const bool namedByEye = magnitude(eye.vdadd) > 3 || !ctx.store.significantAPattern;
   DiagString = namedByEye ? "Strab. deorsoadductorius " + augStr : "Signifikantes A-Symptom";
-  deorso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+  deorso(ctx, eye, augStr);
 }
 
 }  // namespace velaro
