@@ -33,13 +33,13 @@ void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y, std
   }
   recessPlicate(ctx, -(h - y / 4), h + y / 3);
   medialis(ctx) = std::min(medialis(ctx), kMaxAmount);
-  DiagString += ", größerer Nahwinkel,\r\nalternativ bds. R. medialis-Faltung?";
+  DiagString += std::string(", größerer Nahwinkel,") + kLineBreak + "alternativ bds. R. medialis-Faltung?";
 }
 
 void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagString) {
   recessPlicate(ctx, -(h + y / 3), h - y / 4);
   lateralis(ctx) = std::max(lateralis(ctx), -kMaxAmount);
-  DiagString += ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Rücklagerung";
+  DiagString += std::string(", größerer Fernwinkel,") + kLineBreak + "alternativ bds. R. lateralis-Rücklagerung";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
@@ -22,7 +24,8 @@ void askToCheckEntries(ResultStore& s, std::string& DiagString) {
 // The fourth-nerve group was chosen but neither head posture nor excyclodeviation back it up.
 void reportIncompletePalsy(ResultStore& s, std::string& DiagString) {
   ausvar(s, s.diagCount, DiagString + " , unvollständige Daten!");
-  DiagString = "Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.\r\nBitte überprüfen!";
+  DiagString =
+      std::string("Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.") + kLineBreak + "Bitte überprüfen!";
   s.diagnosisFound = true;
 }
 
