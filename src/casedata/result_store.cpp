@@ -22,4 +22,6 @@ void LineList::clear() {
   for (auto& s : slots_) s.clear();
 }
 
+void ausvar(ResultStore& store, int& d, const std::string& DiagString) { store.diagnosisLines.store(d, DiagString); }
+
 }  // namespace velaro

@@ -38,7 +38,7 @@ class LineList {
  public:
   const std::string& slot(int index) const { return slots_[index - 1]; }
   void setSlot(int index, std::string text);
-  // Stores text at slot `count` and advances it, as ausvar does.
+  // Stores text at slot `count` and advances it.
   void store(int& count, std::string text);
   void clear();
 
@@ -55,7 +55,6 @@ class ResultStore : public DoseTables {
   int lineCount = 1;
 
   int eyeIdx = 1;
-  int muscleIdx = 1;
   std::string DiagString;
   std::string augStr;
 
@@ -73,11 +72,14 @@ class ResultStore : public DoseTables {
   bool oblSupWholeRA = false, oblSupWholeLA = false;
   bool oblInfWholeRA = false, oblInfWholeLA = false;
 
-  // Adds a diagnosis line at diagCount and advances it (what ausvar does with DiagString).
-  void addDiagnosisLine(std::string text) { diagnosisLines.store(diagCount, std::move(text)); }
+  // The dose tables alone, without the lines and flags.
+  const DoseTables& doseTables() const { return *this; }
   void addIndicationLine(std::string text) { indicationLines.store(lineCount, std::move(text)); }
   // Eye a dosing routine writes to, taken from the eye designation.
   void setEyeFromAugStr(const std::string& aug) { eyeIdx = aug == "RA" ? RightEye : LeftEye; }
 };
+
+// The one way a diagnosis line is added: stores DiagString at slot d (diagCount) and advances d.
+void ausvar(ResultStore& store, int& d, const std::string& DiagString);
 
 }  // namespace velaro

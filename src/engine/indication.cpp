@@ -7,6 +7,7 @@
 #include "analysis/horizontal/concomitant_exodeviation.h"
 #include "analysis/horizontal/paretic_esodeviation.h"
 #include "analysis/horizontal/paretic_exodeviation.h"
+#include "analysis/routine_helpers.h"
 #include "analysis/vertical/cyclodeviation.h"
 #include "analysis/vertical/head_posture.h"
 #include "analysis/vertical/oblique_dysfunction.h"
@@ -17,11 +18,7 @@
 
 namespace velaro {
 
-void ausvar(ResultStore& store, int& d, const std::string& DiagString) { store.diagnosisLines.store(d, DiagString); }
-
 namespace {
-
-int sgn(int x) { return (x > 0) - (x < 0); }
 
 // The analysis of one request; the stage values live here and die with the run.
 class IndicationRun {
@@ -61,8 +58,6 @@ class IndicationRun {
   bool deorsoaddDone_ = false;
 
   bool group(DiagGroup g) const { return r_.diagGroup == g; }
-  void store() { ausvar(s_, s_.diagCount, s_.DiagString); }
-  void writeLine(const std::string& text) { s_.addDiagnosisLine(text); }
 
   void deriveEyeDesignation() {
     if (r_.sqe == "R")
@@ -137,27 +132,24 @@ class IndicationRun {
       callEsopar();
     else if (r_.hdre < -4 || r_.hdli < -4)
       callExopar();
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
-  void callEsopar() {
-    esopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
-           s_.DiagString, s_.augStr);
+  HorizontalFindings horizontalFindings() const {
+    return {r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd};
   }
 
-  void callExopar() {
-    exopar(ctx_, r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd,
-           s_.DiagString, s_.augStr);
-  }
+  void callEsopar() { esopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
+  void callExopar() { exopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
 
   void exodeviation() {
     if (r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9) {
       callExopar();
     } else {
       s_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
-      exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString, s_.augStr);
+      exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString);
     }
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
   void esodeviation() {
@@ -174,7 +166,7 @@ class IndicationRun {
     } else {
       callEsopar();
     }
-    store();
+    ausvar(s_, s_.diagCount, s_.DiagString);
   }
 
   bool verticalStage() {
@@ -212,22 +204,29 @@ class IndicationRun {
     if (r_.hdu - r_.hdo > 8) s_.significantVPattern = true;
     if ((r_.vdli > 3 && (r_.vdpp < r_.vdli || vdppSmall_)) || (r_.vdli >= -2 && s_.significantVPattern)) {
       s_.augStr = "RA";
-      sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp,
-               r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      sursoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
+      ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdli > 3 && !vdppSmall_) {
-      writeLine(noIndication("RA", "sursoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("RA", "sursoadductorius"));
     }
     if ((r_.vdre < -3 && (r_.vdpp > r_.vdre || vdppSmall_)) || (r_.vdre <= 2 && s_.significantVPattern)) {
       s_.augStr = "LA";
-      sursoadd(ctx_, r_.hdo, r_.hdu, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp,
-               r_.zneig, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      sursoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
+      ausvar(s_, s_.diagCount, s_.DiagString);
       sursoaddDone_ = true;
     } else if (r_.vdre < -3 && !vdppSmall_) {
-      writeLine(noIndication("LA", "sursoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("LA", "sursoadductorius"));
     }
+  }
+
+  // The right eye adducts in left gaze and abducts in right gaze, the left eye the other way round.
+  ObliqueSide obliqueSide(int eye) const {
+    if (eye == RightEye)
+      return {r_.hdo,   r_.hdu,  r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp,
+              r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig, r_.zvert};
+    return {r_.hdo,   r_.hdu,  r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp,
+            r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig, r_.zvert};
   }
 
   static std::string noIndication(const std::string& eye, const std::string& strabismus) {
@@ -244,28 +243,26 @@ class IndicationRun {
         s_.augStr = "RA";
       else if (r_.vdre > 3)
         s_.augStr = "LA";
-      writeLine("Widersprüchliche Eingaben: Strab. deorsoadductorius " + s_.augStr + " mit V-Symptom?");
+      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben: Strab. deorsoadductorius " + s_.augStr + " mit V-Symptom?");
       s_.diagnosisFound = true;
       return;
     }
     if (r_.hdo - r_.hdu > 8) s_.significantAPattern = true;
     if ((r_.vdli < -3 && (r_.vdpp > r_.vdli || vdppSmall_)) || (r_.vdli <= 2 && s_.significantAPattern)) {
       s_.augStr = "RA";
-      deorsoadd(ctx_, r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp, r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig,
-                s_.DiagString, s_.augStr);
-      store();
+      deorsoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
+      ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdli < -3 && !vdppSmall_) {
-      writeLine(noIndication("RA", "deorsoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("RA", "deorsoadductorius"));
     }
     if ((r_.vdre > 3 && (r_.vdpp < r_.vdre || vdppSmall_)) || (r_.vdre >= -2 && s_.significantAPattern)) {
       s_.augStr = "LA";
-      deorsoadd(ctx_, r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp, r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig,
-                s_.DiagString, s_.augStr);
-      store();
+      deorsoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
+      ausvar(s_, s_.diagCount, s_.DiagString);
       deorsoaddDone_ = true;
     } else if (r_.vdre > 3 && !vdppSmall_) {
-      writeLine(noIndication("LA", "deorsoadductorius"));
+      ausvar(s_, s_.diagCount, noIndication("LA", "deorsoadductorius"));
     }
   }
 
@@ -275,11 +272,12 @@ class IndicationRun {
     bool primary = sgn(r_.vdpp) == sgn(r_.vdre) || sgn(r_.vdre) != sgn(r_.vdli) || std::abs(r_.vdpp) >= 3;
     bool down = sgn(r_.vdreu) != sgn(r_.vdliu) || sgn(r_.vdu) == sgn(r_.vdreu) || std::abs(r_.vdu) >= 3;
     if (up && primary && down) {
-      vrvd(ctx_, r_.vdo, r_.vdpp, r_.vdu, r_.cdpp, r_.raauf, r_.raabw, r_.laauf, r_.laabw, r_.zvert, s_.DiagString,
-           s_.augStr);
-      store();
+      const VerticalFindings findings{r_.vdo,   r_.vdpp,  r_.vdu,   r_.cdpp, r_.raauf,
+                                      r_.raabw, r_.laauf, r_.laabw, r_.zvert};
+      vrvd(ctx_, findings, s_.DiagString, s_.augStr);
+      ausvar(s_, s_.diagCount, s_.DiagString);
     } else {
-      writeLine("Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
+      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
     }
     s_.diagnosisFound = true;
   }
@@ -289,24 +287,23 @@ class IndicationRun {
   bool patterns() {
     if (!cycloOutOfRange()) {
       s_.DiagString = "";
-      if (callPattern()) store();
+      if (callPattern()) ausvar(s_, s_.diagCount, s_.DiagString);
     }
     return !s_.diagnosisFound;
   }
 
   bool callPattern() {
     auto& d = s_.DiagString;
-    auto& a = s_.augStr;
     if (r_.hdu - r_.hdo > 7 && r_.hdu > r_.hdpp && r_.hdpp > r_.hdo)
-      vsymp(ctx_, d, a);
+      vsymp(ctx_, d);
     else if (r_.hdo - r_.hdu > 5 && r_.hdu < r_.hdpp && r_.hdpp < r_.hdo)
-      asymp(ctx_, d, a);
+      asymp(ctx_, d);
     else if (r_.hdpp - r_.hdu > 4 && r_.hdpp - r_.hdo > 4)
-      xsymp(ctx_, d, a);
+      xsymp(ctx_, d);
     else if (std::abs(r_.hdpp - r_.hdo) < 3 && r_.hdpp - r_.hdu > 4)
-      lambda(ctx_, d, a);
+      lambda(ctx_, d);
     else if (std::abs(r_.hdpp - r_.hdu) < 3 && r_.hdpp - r_.hdo > 7)
-      ysymp(ctx_, d, a);
+      ysymp(ctx_, d);
     else
       return false;
     return true;
@@ -315,7 +312,7 @@ class IndicationRun {
   bool cycloStage() {
     if (cycloOutOfRange()) {
       zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
       s_.verticalConsidered = true;
       s_.diagnosisFound = true;
     }
@@ -324,16 +321,16 @@ class IndicationRun {
 
   void headPostureStage() {
     if (std::abs(r_.zhorz) > 9) {
-      horzh(ctx_, r_.zhorz, s_.DiagString, s_.augStr);
-      store();
+      horzh(ctx_, r_.zhorz, s_.DiagString);
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zvert) > 9) {
-      vertzh(ctx_, r_.zvert, s_.DiagString, s_.augStr);
-      store();
+      vertzh(ctx_, r_.zvert, s_.DiagString);
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
     if (std::abs(r_.zneig) > 9) {
       neigzh(ctx_, r_.zneig, s_.DiagString, s_.augStr);
-      store();
+      ausvar(s_, s_.diagCount, s_.DiagString);
     }
   }
 };
@@ -347,7 +344,7 @@ TextColour operationColour(const ResultStore& store) {
 IndicationOutput Indication(CaseRecord& record, ResultStore& store, bool hideLimitWarning) {
   IndicationRun(record, store).analyse();
   IndicationOutput out;
-  out.rawDoses = store;
+  out.rawDoses = store.doseTables();
   FinishingOutcome finishing = finishDoses(record, store);
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);

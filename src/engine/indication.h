@@ -24,7 +24,4 @@ struct IndicationOutput {
 // changes an axial length of 0 to 24.
 IndicationOutput Indication(CaseRecord& record, ResultStore& store, bool hideLimitWarning);
 
-// Stores DiagString at slot d and advances d.
-void ausvar(ResultStore& store, int& d, const std::string& DiagString);
-
 }  // namespace velaro

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
-
-constexpr const char* kLineBreak = "\r\n";
 
 const char* const kMuscleNames[] = {"Rect. lateralis", "Rect. medialis", "Rect. superior",
                                     "Rect. inferior",  "Obl. superior",  "Obl. inferior"};

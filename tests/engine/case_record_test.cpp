@@ -77,7 +77,7 @@ TEST(InitCaseData, RestoresTheDefaultsAndKeepsThePatient) {
   r.diagGroup = DiagGroup::optParese;
   store.doseMain(RectMedialis, LeftEye) = 5;
   store.doseShift(OblSuperior, RightEye) = 99;
-  store.addDiagnosisLine("alt");
+  ausvar(store, store.diagCount, "alt");
   store.addIndicationLine("alt");
   initCaseData(r, store);
 

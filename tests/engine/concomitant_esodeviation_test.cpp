@@ -230,8 +230,8 @@ TEST(Kkon, DistanceLargerWithoutDistanceAngleLeavesTheMedialRectusAlone) {
   ResultStore store;
   RunContext ctx{r, store};
   const int16_t hdpp = 0, hdn = -7;
-  std::string diag, aug;
-  kkon(ctx, hdpp, hdn, diag, aug);
+  std::string diag;
+  kkon(ctx, hdpp, hdn, diag);
   EXPECT_FLOAT_EQ(store.doseMain(RectLateralis, RightEye), 1.6572014f);
   EXPECT_EQ(store.doseMain(RectMedialis, RightEye), 0.0f);
   EXPECT_EQ(diag, kFar);

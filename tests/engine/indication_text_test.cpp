@@ -129,8 +129,8 @@ class NotConsidered : public testing::TestWithParam<Hint> {};
 TEST_P(NotConsidered, HintFollowsTheDiagnosisLines) {
   const Hint& c = GetParam();
   ResultStore store;
-  store.addDiagnosisLine("Zeile 1");
-  store.addDiagnosisLine("Zeile 2");
+  ausvar(store, store.diagCount, "Zeile 1");
+  ausvar(store, store.diagCount, "Zeile 2");
   store.horizontalConsidered = c.horizontal;
   store.verticalConsidered = c.vertical;
   store.cycloConsidered = c.cyclo;
@@ -153,14 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Hinweis, AnOperationWithoutDiagnosisLinesStillListsTheEmptySlots) {
   ResultStore store;
-  store.addDiagnosisLine("");
+  ausvar(store, store.diagCount, "");
   store.anyOperation = true;
   EXPECT_EQ(composeHinweis(store), "\r\n");
 }
 
 TEST(Hinweis, TwentyOneLinesKeepTheFirstTwenty) {
   ResultStore store;
-  for (int i = 1; i <= 21; ++i) store.addDiagnosisLine("Zeile " + std::to_string(i));
+  for (int i = 1; i <= 21; ++i) ausvar(store, store.diagCount, "Zeile " + std::to_string(i));
   EXPECT_EQ(store.diagCount, kLineSlots + 1);
   std::string text = composeHinweis(store);
   EXPECT_NE(text.find("Zeile 20\r\n"), std::string::npos);

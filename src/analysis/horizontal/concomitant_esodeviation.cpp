@@ -4,22 +4,17 @@
 #include <cstdlib>
 
 #include "analysis/horizontal/dose_curve.h"
+#include "analysis/routine_helpers.h"
 
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr int kLimit = 7;        // distance and near angle differ by more than this: not the basic type
 constexpr int kSmallDiff = 3;    // up to this difference the basic type doses both angles alike
 constexpr float kFaden = 14.0f;  // posterior fixation suture of the medial recti, mm
 
 bool labile(const RunContext& ctx) { return ctx.group() == DiagGroup::optLabET; }
-
-void setBothEyes(DoseTable& table, int muscle, double value) {
-  table(muscle, RightEye) = static_cast<float>(value);
-  table(muscle, LeftEye) = static_cast<float>(value);
-}
 
 void setOneEye(RunContext& ctx, double lateralis, double medialis) {
   ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx) = static_cast<float>(lateralis);
@@ -49,21 +44,23 @@ void kexzStraight(RunContext& ctx, Field hdpp, std::string& DiagString) {
 }  // namespace
 
 void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+  // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
+  // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
     DiagString += ", Konvergenzexzess";
     kexz(ctx, hdpp, hdn, DiagString, augStr);
   } else if (hdpp - hdn > kLimit) {
     DiagString += ", Divergenzschwäche";
     if (labile(ctx)) DiagString += ", trotz labiler Esotropie?";
-    rlfl(ctx, hdpp, hdn, DiagString, augStr);
+    rlfl(ctx, hdpp);
   } else {
     DiagString += ", Basistyp";
     if (labile(ctx)) DiagString += ", geringgradig labile Esotropie";
-    kkon(ctx, hdpp, hdn, DiagString, augStr);
+    kkon(ctx, hdpp, hdn, DiagString);
   }
 }
 
-void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye;
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
@@ -97,7 +94,7 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     kexzStraight(ctx, hdpp, DiagString);
 }
 
-void rlfl(RunContext& ctx, Field hdpp, Field, std::string&, std::string&) {
+void rlfl(RunContext& ctx, Field hdpp) {
   const float w = static_cast<float>(doseCurve(0.9, hdpp));
   setBothEyes(ctx.store.doseMain, RectLateralis, w / 2.0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
@@ -8,12 +8,12 @@ namespace velaro {
 void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
 
 // Basic type: recession and plication on the squinting eye; sets eyeIdx.
-void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString);
 
 // Convergence excess: both medial recti; sets augStr to "bds.".
 void kexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
 
 // Divergence insufficiency: plication of both lateral recti.
-void rlfl(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void rlfl(RunContext& ctx, Field hdpp);
 
 }  // namespace velaro

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "analysis/horizontal/dose_curve.h"
+#include "analysis/routine_helpers.h"
 
 namespace velaro {
 
@@ -13,8 +14,6 @@ constexpr int kLargeAngle = 25;
 constexpr int kClassDifference = 7;
 constexpr int kDistanceNearTolerance = 3;
 constexpr float kMaxAmount = 9.0f;
-
-float single(double value) { return static_cast<float>(value); }
 
 void selectSquintingEye(RunContext& ctx) { ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye; }
 
@@ -26,54 +25,46 @@ void recessPlicate(RunContext& ctx, double recession, double plication) {
   medialis(ctx) = single(plication);
 }
 
-void bothMedialRecti(RunContext& ctx, float amount) {
-  ctx.store.doseMain(RectMedialis, RightEye) = amount;
-  ctx.store.doseMain(RectMedialis, LeftEye) = amount;
-}
-
-void bothLateralRecti(RunContext& ctx, float amount) {
-  ctx.store.doseMain(RectLateralis, RightEye) = amount;
-  ctx.store.doseMain(RectLateralis, LeftEye) = amount;
-}
-
 void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y, std::string& DiagString) {
   if (x < 7) {
     float w = single(doseCurve(0.9, std::abs(hdn)));
-    bothMedialRecti(ctx, single(w / 2.5));
+    setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.5));
     return;
   }
   recessPlicate(ctx, -(h - y / 4), h + y / 3);
   medialis(ctx) = std::min(medialis(ctx), kMaxAmount);
-  DiagString += ", größerer Nahwinkel,\r\nalternativ bds. R. medialis-Faltung?";
+  DiagString += std::string(", größerer Nahwinkel,") + kLineBreak + "alternativ bds. R. medialis-Faltung?";
 }
 
 void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagString) {
   recessPlicate(ctx, -(h + y / 3), h - y / 4);
   lateralis(ctx) = std::max(lateralis(ctx), -kMaxAmount);
-  DiagString += ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Rücklagerung";
+  DiagString += std::string(", größerer Fernwinkel,") + kLineBreak + "alternativ bds. R. lateralis-Rücklagerung";
 }
 
 }  // namespace
 
-void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
+  // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
+  // same test in the esodeviation file.
   if (hdn - hdpp > kClassDifference) {
     DiagString += ", Konvergenzexzess";
-    if (smallAngle) return dexz(ctx, hdpp, hdn, DiagString, augStr);
+    if (smallAngle) return dexz(ctx, hdpp, hdn);
   } else if (hdpp - hdn > kClassDifference) {
     DiagString += ", Konvergenzschwäche";
-    if (smallAngle) return rmfl(ctx, hdpp, hdn, DiagString, augStr);
+    if (smallAngle) return rmfl(ctx, hdn);
   } else {
     DiagString += ", Basistyp";
-    return kdiv(ctx, hdpp, hdn, DiagString, augStr);
+    return kdiv(ctx, hdpp, hdn, DiagString);
   }
   // A large angle needs a combined operation; the classification keeps a line of its own.
-  ctx.store.addDiagnosisLine(DiagString);
+  ausvar(ctx.store, ctx.store.diagCount, DiagString);
   DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
-  kdiv(ctx, hdpp, hdn, DiagString, augStr);
+  kdiv(ctx, hdpp, hdn, DiagString);
 }
 
-void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string&) {
+void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   selectSquintingEye(ctx);
   float x = single(doseCurve(0.75, std::abs(hdpp)));
   double y = doseCurve(0.75, std::abs(hdpp - hdn));
@@ -82,6 +73,7 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     y += 1;
   }
   float h = single(x / 2.0);
+  // Negative angles: hdpp - hdn > 0 is the larger angle at near (kkon reads it as the larger at distance).
   if (hdpp - hdn > kDistanceNearTolerance)
     nearAngleLarger(ctx, hdn, x, h, y, DiagString);
   else if (hdn - hdpp > kDistanceNearTolerance)
@@ -90,12 +82,12 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::
     recessPlicate(ctx, -h, h);
 }
 
-void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
+void dexz(RunContext& ctx, Field hdpp, Field hdn) {
   selectSquintingEye(ctx);
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
     float z = single(doseCurve(0.8, spread));
-    bothLateralRecti(ctx, single(-z / 2.0));
+    setBothEyes(ctx.store.doseMain, RectLateralis, single(-z / 2.0));
     return;
   }
   float z = single(0.65 * std::abs(hdpp));
@@ -103,9 +95,9 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string&, std::string&) {
   ctx.store.doseFaden(RectMedialis, ctx.store.eyeIdx) = 14;
 }
 
-void rmfl(RunContext& ctx, Field, Field hdn, std::string&, std::string&) {
+void rmfl(RunContext& ctx, Field hdn) {
   float w = single(doseCurve(0.7, std::abs(hdn)));
-  bothMedialRecti(ctx, single(w / 2.0));
+  setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.0));
 }
 
 }  // namespace velaro

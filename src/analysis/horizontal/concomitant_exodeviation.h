@@ -1,19 +1,19 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
 // Classifies a concomitant exodeviation by distance against near angle and doses it.
-void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString);
 
 // Recess/plicate of one eye, or both medial recti for a small angle with a larger near angle.
-void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString);
 
 // Distance angle larger than the near one, below 25 degrees.
-void dexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void dexz(RunContext& ctx, Field hdpp, Field hdn);
 
 // Near angle larger than the distance one, below 25 degrees.
-void rmfl(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr);
+void rmfl(RunContext& ctx, Field hdn);
 
 }  // namespace velaro

@@ -2,34 +2,23 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
 constexpr int kNormalExcursion = 9;  // an excursion above this many mm is normal
 constexpr const char* kBothPalsy = "Rect. lateralis-Parese bds.";
 
-// One eye as esopar examines it: its own excursions and the angles of the gaze in which it adducts.
+// The examined eye with what esopar checks before it doses that eye.
 struct Side {
-  const char* eye;
-  Field hdAdd;
-  Field vdAdd;
-  Field abd;
-  Field add;
-  Field otherAdd;
+  EsoparSide eye;
   bool noHeadTurn;  // no head turn towards the affected side
   const char* noHeadTurnText;
 };
 
 enum class Outcome { GoOn, Final };
-
-int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
-
-void setBothEyes(DoseTable& table, int muscle, double value) {
-  table(muscle, RightEye) = static_cast<float>(value);
-  table(muscle, LeftEye) = static_cast<float>(value);
-}
 
 void setHorizontal(RunContext& ctx, int eye, double lateralis, double medialis) {
   ctx.store.doseMain(RectLateralis, eye) = static_cast<float>(lateralis);
@@ -51,30 +40,28 @@ std::string sideContradiction(const std::string& eye, int hdSide, int hdpp, int 
 }
 
 // Angles and abductions must tell the same story on both sides; the right message is stored at once.
-bool contradictorySides(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Field raabd, Field laabd,
-                        std::string& DiagString) {
-  const std::string right = sideContradiction("RA", hdre, hdpp, raabd);
-  const std::string left = sideContradiction("LA", hdli, hdpp, laabd);
+bool contradictorySides(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString) {
+  const std::string right = sideContradiction("RA", f.hdre, f.hdpp, f.raabd);
+  const std::string left = sideContradiction("LA", f.hdli, f.hdpp, f.laabd);
   if (right.empty() && left.empty()) return false;
-  if (!right.empty()) ctx.store.addDiagnosisLine(right);
+  if (!right.empty()) ausvar(ctx.store, ctx.store.diagCount, right);
   DiagString = left;
   return true;
 }
 
-bool retractionRatherThanSixthNerve(const RunContext& ctx, Field hdli, Field raadd, Field hdre, Field laadd) {
+bool retractionRatherThanSixthNerve(const RunContext& ctx, const HorizontalFindings& f) {
   return group(ctx, DiagGroup::optN6Par) &&
-         (hdli < 0 || raadd < kNormalExcursion || hdre < 0 || laadd < kNormalExcursion);
+         (f.hdli < 0 || f.raadd < kNormalExcursion || f.hdre < 0 || f.laadd < kNormalExcursion);
 }
 
-void noAbductionEitherEye(RunContext& ctx, Field hdpp, Field raadd, Field laadd, std::string& DiagString,
-                          std::string& augStr) {
-  const bool normalAdduction = laadd > kNormalExcursion && raadd > kNormalExcursion;
-  if (!group(ctx, DiagGroup::optRetrakt) && hdpp > 15 && normalAdduction) {
+void noAbductionEitherEye(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr) {
+  const bool normalAdduction = f.laadd > kNormalExcursion && f.raadd > kNormalExcursion;
+  if (!group(ctx, DiagGroup::optRetrakt) && f.hdpp > 15 && normalAdduction) {
     DiagString = kBothPalsy;
-    nviba1(ctx, DiagString, augStr);
-  } else if (!group(ctx, DiagGroup::optN6Par) && laadd <= kNormalExcursion && raadd <= kNormalExcursion) {
+    nviba1(ctx);
+  } else if (!group(ctx, DiagGroup::optN6Par) && f.laadd <= kNormalExcursion && f.raadd <= kNormalExcursion) {
     DiagString = "Retraktions-Syndrom, Esotropie bds.";
-    duanetba(ctx, hdpp, DiagString, augStr);
+    duanetba(ctx, f.hdpp, augStr);
   } else {
     DiagString = std::string("Bei der schweren Rect. lateralis-Parese bds. ") +
                  "sollte der Innenschielwinkel in Hauptblickrichtung größer als 15° sein." + kLineBreak +
@@ -82,21 +69,21 @@ void noAbductionEitherEye(RunContext& ctx, Field hdpp, Field raadd, Field laadd,
   }
 }
 
-Outcome examineEye(RunContext& ctx, Field hdpp, Field vdpp, Field wnd, const Side& side, std::string& DiagString,
-                   std::string& augStr) {
-  augStr = side.eye;
-  if (group(ctx, DiagGroup::optN6Par) || (side.hdAdd >= 0 && side.add > kNormalExcursion)) {
+Outcome examineEye(RunContext& ctx, const Side& side, std::string& DiagString, std::string& augStr) {
+  const EsoparSide& e = side.eye;
+  augStr = e.eye;
+  if (group(ctx, DiagGroup::optN6Par) || (e.hdadd >= 0 && e.padd > kNormalExcursion)) {
     DiagString = "Rect. lateralis-Parese " + augStr;
-    nviea(ctx, hdpp, side.otherAdd, side.abd, DiagString, augStr);
-  } else if (group(ctx, DiagGroup::optRetrakt) || (hdpp <= 12 && side.abd <= 6) || side.hdAdd <= 0 ||
-             side.add <= kNormalExcursion) {
+    nviea(ctx, e, augStr);
+  } else if (group(ctx, DiagGroup::optRetrakt) || (e.hdpp <= 12 && e.pabd <= 6) || e.hdadd <= 0 ||
+             e.padd <= kNormalExcursion) {
     DiagString = "Retraktions-Syndrom, Esotropie " + augStr;
     if (side.noHeadTurn) {
       DiagString = side.noHeadTurnText;
       ctx.store.diagnosisFound = true;
       return Outcome::Final;
     }
-    duanetea(ctx, hdpp, side.hdAdd, vdpp, side.vdAdd, side.add, wnd, DiagString, augStr);
+    duanetea(ctx, e, augStr);
   }
   return Outcome::GoOn;
 }
@@ -111,8 +98,9 @@ float mildPalsyFaden(double ratio) {
 // Without adduction of the other eye the ratio of the excursions is undefined, and weakening its
 // medial rectus would be unsafe: ask for the findings instead of dosing.
 void reportMissingAdduction(RunContext& ctx, const std::string& paretic, const std::string& other) {
-  ctx.store.addDiagnosisLine("Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " +
-                             "Rect. lateralis-Parese " + paretic + "? Bitte Eingaben überprüfen!");
+  ausvar(ctx.store, ctx.store.diagCount,
+         "Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " + "Rect. lateralis-Parese " +
+             paretic + "? Bitte Eingaben überprüfen!");
 }
 
 void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string& augStr) {
@@ -132,36 +120,38 @@ void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pab
 
 }  // namespace
 
-void esopar(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Field vdli, Field vdpp, Field vdre, Field wnd,
-            Field raabd, Field raadd, Field laabd, Field laadd, std::string& DiagString, std::string& augStr) {
+void esopar(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr) {
   DiagString.clear();
   ctx.store.diagCount = 1;
-  if (contradictorySides(ctx, hdli, hdpp, hdre, raabd, laabd, DiagString)) {
+  if (contradictorySides(ctx, f, DiagString)) {
     ctx.store.diagnosisFound = true;
     return;
   }
-  if (retractionRatherThanSixthNerve(ctx, hdli, raadd, hdre, laadd)) {
+  if (retractionRatherThanSixthNerve(ctx, f)) {
     DiagString = std::string("Eingaben entsprechen Retraktions-Syndrom mit Esotropie, ") +
                  "nicht aber Abduzensparese. Bitte überprüfen!";
     ctx.store.diagnosisFound = true;
     return;
   }
-  if (raabd <= 1 && laabd <= 1) return noAbductionEitherEye(ctx, hdpp, raadd, laadd, DiagString, augStr);
-  if (!group(ctx, DiagGroup::optRetrakt) && hdpp > 6 && raabd <= kNormalExcursion && laabd <= kNormalExcursion) {
+  if (f.raabd <= 1 && f.laabd <= 1) return noAbductionEitherEye(ctx, f, DiagString, augStr);
+  if (!group(ctx, DiagGroup::optRetrakt) && f.hdpp > 6 && f.raabd <= kNormalExcursion && f.laabd <= kNormalExcursion) {
     DiagString = kBothPalsy;
-    return nviba2(ctx, hdpp, raabd, laabd, DiagString, augStr);
+    return nviba2(ctx, f.hdpp, f.raabd, f.laabd, DiagString, augStr);
   }
-  const Side right{"RA",  hdli,  vdli,     raabd,
-                   raadd, laadd, wnd <= 0, "Retraktions-Syndrom RA, Esotropie, ohne Kopfrechtsdrehung?"};
-  const Side left{"LA",  hdre,  vdre,     laabd,
-                  laadd, raadd, wnd >= 0, "Retraktions-Syndrom LA, Esotropie, ohne Kopflinksdrehung?"};
-  if (raabd <= kNormalExcursion || raabd < laabd) {
-    if (examineEye(ctx, hdpp, vdpp, wnd, right, DiagString, augStr) == Outcome::Final) return;
+  // The right eye adducts in left gaze, the left eye in right gaze.
+  const Side right{{"RA", f.hdpp, f.vdpp, f.wnd, f.hdli, f.vdli, f.raabd, f.raadd, f.laadd},
+                   f.wnd <= 0,
+                   "Retraktions-Syndrom RA, Esotropie, ohne Kopfrechtsdrehung?"};
+  const Side left{{"LA", f.hdpp, f.vdpp, f.wnd, f.hdre, f.vdre, f.laabd, f.laadd, f.raadd},
+                  f.wnd >= 0,
+                  "Retraktions-Syndrom LA, Esotropie, ohne Kopflinksdrehung?"};
+  if (f.raabd <= kNormalExcursion || f.raabd < f.laabd) {
+    if (examineEye(ctx, right, DiagString, augStr) == Outcome::Final) return;
   }
-  if (laabd <= kNormalExcursion || raabd > laabd) examineEye(ctx, hdpp, vdpp, wnd, left, DiagString, augStr);
+  if (f.laabd <= kNormalExcursion || f.raabd > f.laabd) examineEye(ctx, left, DiagString, augStr);
 }
 
-void nviba1(RunContext& ctx, std::string&, std::string&) {
+void nviba1(RunContext& ctx) {
   transposeVerticalRecti(ctx, RightEye);
   transposeVerticalRecti(ctx, LeftEye);
   ctx.store.diagnosisFound = true;
@@ -171,7 +161,7 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd, std::string& 
   ctx.store.setEyeFromAugStr(augStr);
   const float s = static_cast<float>(0.65 * hdpp + 2);
   if (raabd != laabd) {
-    ctx.store.addDiagnosisLine(DiagString);
+    ausvar(ctx.store, ctx.store.diagCount, DiagString);
     const bool rightWorse = raabd < laabd;
     DiagString = rightWorse ? "Rect. lateralis-Parese RA > LA" : "Rect. lateralis-Parese LA > RA";
     augStr = rightWorse ? "RA" : "LA";
@@ -188,36 +178,35 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd, std::string& 
   ctx.store.diagnosisFound = true;
 }
 
-void nviea(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string&, std::string& augStr) {
+void nviea(RunContext& ctx, const EsoparSide& side, std::string& augStr) {
   ctx.store.setEyeFromAugStr(augStr);
-  if (pabd <= 1) return transposeVerticalRecti(ctx, ctx.store.eyeIdx);
-  if (hdpp > 8 || pabd < 6) {
-    const float s = static_cast<float>(0.65 * hdpp + 2);
+  if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.store.eyeIdx);
+  if (side.hdpp > 8 || side.pabd < 6) {
+    const float s = static_cast<float>(0.65 * side.hdpp + 2);
     return setHorizontal(ctx, ctx.store.eyeIdx, 0.6 * s, -0.4 * s);
   }
-  doseMildPalsyOnOtherEye(ctx, hdpp, npadd, pabd, augStr);
+  doseMildPalsyOnOtherEye(ctx, side.hdpp, side.npadd, side.pabd, augStr);
 }
 
-void duanetba(RunContext& ctx, Field hdpp, std::string&, std::string& augStr) {
+void duanetba(RunContext& ctx, Field hdpp, std::string& augStr) {
   augStr = "bds.";
   const float q = static_cast<float>(0.7 * hdpp / 2);
   setBothEyes(ctx.store.doseMain, RectMedialis, -q);
   ctx.store.diagnosisFound = true;
 }
 
-void duanetea(RunContext& ctx, Field hdpp, Field hdadd, Field vdpp, Field vdadd, Field padd, Field wnd, std::string&,
-              std::string& augStr) {
+void duanetea(RunContext& ctx, const EsoparSide& side, std::string& augStr) {
   ctx.store.setEyeFromAugStr(augStr);
   const int eye = ctx.store.eyeIdx;
-  if (hdadd < -10 || padd < 6) {
-    const float p = static_cast<float>(0.4 * hdpp);
+  if (side.hdadd < -10 || side.padd < 6) {
+    const float p = static_cast<float>(0.4 * side.hdpp);
     setHorizontal(ctx, eye, -p, -2.0 * p);
-  } else if (std::abs(vdpp) < 2 && std::abs(vdadd) < 3) {
-    const float s = static_cast<float>(0.4 * hdpp + 1);
+  } else if (std::abs(side.vdpp) < 2 && std::abs(side.vdadd) < 3) {
+    const float s = static_cast<float>(0.4 * side.hdpp + 1);
     ctx.store.doseMain(RectMedialis, eye) = -s;
   } else {
     // With a vertical deviation the head turn sizes a shift of all four horizontal recti.
-    const float s = static_cast<float>(0.4 * std::abs(wnd) + 1);
+    const float s = static_cast<float>(0.4 * std::abs(side.wnd) + 1);
     setHorizontal(ctx, eye, 0.4 * s, -0.6 * s);
     setHorizontal(ctx, otherEye(eye), -0.6 * s, 0.4 * s);
   }

@@ -49,22 +49,21 @@ void operateOtherEye(RunContext& ctx, int angle, int padd, int npabd, std::strin
 
 }  // namespace
 
-void exopar(RunContext& ctx, Field hdli, Field hdpp, Field hdre, Field, Field, Field, Field, Field raabd, Field raadd,
-            Field laabd, Field laadd, std::string& DiagString, std::string& augStr) {
-  if (adductsNormally(raadd) && adductsNormally(laadd)) {
+void exopar(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr) {
+  if (adductsNormally(f.raadd) && adductsNormally(f.laadd)) {
     DiagString = kNormalAdduction;
     ctx.store.diagnosisFound = true;
     return;
   }
   // The exodeviation grows in the gaze in which the affected eye adducts.
-  if (hdre < hdli) {
+  if (f.hdre < f.hdli) {
     augStr = "LA";
-    DiagString = palsyText(ctx, laabd, augStr);
-    niiiph(ctx, hdpp, laadd, raabd, DiagString, augStr);
+    DiagString = palsyText(ctx, f.laabd, augStr);
+    niiiph(ctx, f.hdpp, f.laadd, f.raabd, DiagString, augStr);
   } else {
     augStr = "RA";
-    DiagString = palsyText(ctx, raabd, augStr);
-    niiiph(ctx, hdpp, raadd, laabd, DiagString, augStr);
+    DiagString = palsyText(ctx, f.raabd, augStr);
+    niiiph(ctx, f.hdpp, f.raadd, f.laabd, DiagString, augStr);
   }
 }
 

@@ -10,13 +10,12 @@ void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp, std::string& DiagS
   if (ctx.record.cdu > 15 || zdpp > 12) {
     augStr = "bds.";
     DiagString = "Obl. superior-Parese " + augStr;
-    nivba(ctx, hdo, hdu, zdpp, DiagString, augStr);
+    nivba(ctx, hdo, hdu, zdpp);
   }
   ctx.store.diagnosisFound = true;
 }
 
-void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp, [[maybe_unused]] std::string& DiagString,
-           [[maybe_unused]] std::string& augStr) {
+void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp) {
   ResultStore& s = ctx.store;
   double factor = 1.1;
   if (hdu - hdo >= 7) {

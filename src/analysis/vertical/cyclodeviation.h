@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
@@ -8,6 +8,6 @@ namespace velaro {
 void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp, std::string& DiagString, std::string& augStr);
 
 // Dose of the bilateral superior oblique palsy: anterior part of both superior obliques.
-void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp, std::string& DiagString, std::string& augStr);
+void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp);
 
 }  // namespace velaro

@@ -15,7 +15,7 @@ double squared(int z) { return static_cast<double>(z) * z; }
 
 }  // namespace
 
-void horzh(RunContext& ctx, Field zwh, std::string& DiagString, [[maybe_unused]] std::string& augStr) {
+void horzh(RunContext& ctx, Field zwh, std::string& DiagString) {
   const int z = zwh;
   DiagString = "Horizontale Blicklähmung oder Nystagmus";
   double t = 0.5 + 0.749 * std::abs(z) - 0.00881 * squared(z);
@@ -33,7 +33,7 @@ void horzh(RunContext& ctx, Field zwh, std::string& DiagString, [[maybe_unused]]
   addTo(main, RectMedialis, LeftEye, half);
 }
 
-void vertzh(RunContext& ctx, Field zwh, std::string& DiagString, [[maybe_unused]] std::string& augStr) {
+void vertzh(RunContext& ctx, Field zwh, std::string& DiagString) {
   const int z = zwh;
   DiagString = "Vertikale Blickparese oder Nystagmus";
   float d = static_cast<float>(0.625 * std::abs(z) - 0.0063 * squared(z));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
@@ -8,9 +8,9 @@ namespace velaro {
 // stage of the same request are increased or decreased, not replaced.
 
 // Head turn (positive to the right): horizontal recti of both eyes.
-void horzh(RunContext& ctx, Field zwh, std::string& DiagString, std::string& augStr);
+void horzh(RunContext& ctx, Field zwh, std::string& DiagString);
 // Chin up (positive) or down: vertical recti of both eyes.
-void vertzh(RunContext& ctx, Field zwh, std::string& DiagString, std::string& augStr);
+void vertzh(RunContext& ctx, Field zwh, std::string& DiagString);
 // Head tilt (positive to the right shoulder): anterior parts of the obliques of both eyes.
 void neigzh(RunContext& ctx, Field zwh, std::string& DiagString, std::string& augStr);
 

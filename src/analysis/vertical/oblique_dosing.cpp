@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
 int magnitude(int16_t value) { return std::abs(value); }
-float single(double value) { return static_cast<float>(value); }
 
 // Posterior and anterior part get the same amount, so the whole muscle is operated.
 void setBothParts(ResultStore& s, int muscle, int eye, double amount) {
@@ -68,7 +69,7 @@ void operateBothObliques(ResultStore& s, int16_t vdadd, int16_t zdpp) {
 
 }  // namespace
 
-void dissvd(RunContext& ctx, Field hdo, Field hdu, Field, std::string& DiagString, std::string& augStr) {
+void dissvd(RunContext& ctx, Field hdo, Field hdu, std::string& DiagString, std::string& augStr) {
   ResultStore& s = ctx.store;
   s.setEyeFromAugStr(augStr);
   if (hdo - hdu > 8) {
@@ -80,15 +81,15 @@ void dissvd(RunContext& ctx, Field hdo, Field hdu, Field, std::string& DiagStrin
   s.diagnosisFound = true;
 }
 
-void surso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::string&, std::string& augStr) {
+void surso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr) {
   ResultStore& s = ctx.store;
   s.setEyeFromAugStr(augStr);
-  const int a = magnitude(vdadd);
+  const int a = magnitude(eye.vdadd);
   if (a < 5) {
     s.doseMain(OblInferior, s.eyeIdx) = kMarker;
   } else if (a < 15) {
     const float x = single(0.85 * a);
-    if (magnitude(vdaddo) >= magnitude(vdaddu))
+    if (magnitude(eye.vdaddo) >= magnitude(eye.vdaddu))
       weakenInferiorOblique(s, s.eyeIdx, x);
     else
       setBothParts(s, OblSuperior, s.eyeIdx, x);
@@ -100,14 +101,14 @@ void surso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::string
   s.diagnosisFound = true;
 }
 
-void deorso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::string&, std::string& augStr) {
+void deorso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr) {
   ResultStore& s = ctx.store;
   s.setEyeFromAugStr(augStr);
-  const int a = magnitude(vdadd);
+  const int a = magnitude(eye.vdadd);
   if (a < 5) {
     s.doseMain(OblSuperior, s.eyeIdx) = kMarker;
   } else if (a < 11) {
-    if (magnitude(vdaddo) > magnitude(vdaddu))
+    if (magnitude(eye.vdaddo) > magnitude(eye.vdaddu))
       setBothParts(s, OblInferior, s.eyeIdx, a);
     else
       setBothParts(s, OblSuperior, s.eyeIdx, -a);
@@ -119,18 +120,17 @@ void deorso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::strin
   s.diagnosisFound = true;
 }
 
-void nivea(RunContext& ctx, Field, Field vdadd, Field, Field vdpp, Field vdabd, Field zdpp, Field neig, Field vert,
-           std::string& DiagString, std::string& augStr) {
+void nivea(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
   ResultStore& s = ctx.store;
   s.setEyeFromAugStr(augStr);
-  if (zdpp <= 0 || (vert >= 0 && neig == 0))
+  if (eye.zdpp <= 0 || (eye.vert >= 0 && eye.neig == 0))
     DiagString = "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!";
-  else if (spreadIntoAbduction(vdabd, vdadd) && magnitude(neig) < 5)
-    operateOtherInferiorRectus(s, vdpp, augStr);
-  else if (magnitude(vdadd) < 12)
-    plicateSuperiorOblique(s, vdadd, zdpp);
+  else if (spreadIntoAbduction(eye.vdabd, eye.vdadd) && magnitude(eye.neig) < 5)
+    operateOtherInferiorRectus(s, eye.vdpp, augStr);
+  else if (magnitude(eye.vdadd) < 12)
+    plicateSuperiorOblique(s, eye.vdadd, eye.zdpp);
   else
-    operateBothObliques(s, vdadd, zdpp);
+    operateBothObliques(s, eye.vdadd, eye.zdpp);
   s.diagnosisFound = true;
 }
 

@@ -1,22 +1,32 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
+
+// The findings of the oblique analysis as the examined eye sees them: vdaddo, vdadd and vdaddu are the
+// vertical deviations up, level and down in the gaze in which it adducts, vdabdo, vdabd and vdabdu those
+// in which it abducts; zdpp is the cyclodeviation, neig the head tilt and vert the chin position.
+struct ObliqueSide {
+  Field hdo, hdu;
+  Field vdaddo, vdadd, vdaddu;
+  Field vdpp;
+  Field vdabdo, vdabd, vdabdu;
+  Field zdpp, neig, vert;
+};
 
 // Dosing routines of the oblique analysis; each doses the eye named by augStr and sets diagnosisFound.
 
 // Dissociated vertical deviation: posterior fixation suture on the superior rectus.
-void dissvd(RunContext& ctx, Field hdo, Field hdu, Field dvd, std::string& DiagString, std::string& augStr);
+void dissvd(RunContext& ctx, Field hdo, Field hdu, std::string& DiagString, std::string& augStr);
 
 // Upshoot in adduction: weakens the inferior or plicates the superior oblique.
-void surso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::string& DiagString, std::string& augStr);
+void surso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr);
 
 // Downshoot in adduction: weakens the superior or plicates the inferior oblique.
-void deorso(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, std::string& DiagString, std::string& augStr);
+void deorso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr);
 
 // Superior oblique palsy; may switch augStr to the other eye to operate its inferior rectus.
-void nivea(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, Field vdpp, Field vdabd, Field zdpp, Field neig,
-           Field vert, std::string& DiagString, std::string& augStr);
+void nivea(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr);
 
 }  // namespace velaro

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
@@ -14,50 +16,49 @@ bool headTiltedTowards(const std::string& augStr, int16_t neig) {
 
 // Stores the questionable finding as a line of its own and leaves the request to check the entries.
 void askToCheckEntries(ResultStore& s, std::string& DiagString) {
-  s.addDiagnosisLine(DiagString);
+  ausvar(s, s.diagCount, DiagString);
   DiagString = "Bitte Eingaben überprüfen!";
   s.diagnosisFound = true;
 }
 
 // The fourth-nerve group was chosen but neither head posture nor excyclodeviation back it up.
 void reportIncompletePalsy(ResultStore& s, std::string& DiagString) {
-  s.addDiagnosisLine(DiagString + " , unvollständige Daten!");
-  DiagString = "Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.\r\nBitte überprüfen!";
+  ausvar(s, s.diagCount, DiagString + " , unvollständige Daten!");
+  DiagString =
+      std::string("Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.") + kLineBreak + "Bitte überprüfen!";
   s.diagnosisFound = true;
 }
 
 }  // namespace
 
-void sursoadd(RunContext& ctx, Field hdo, Field hdu, Field vdaddo, Field vdadd, Field vdaddu, Field vdpp, Field,
-              Field vdabd, Field, Field zdpp, Field neig, Field vert, std::string& DiagString, std::string& augStr) {
+void sursoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
   ResultStore& s = ctx.store;
-  if (hdo - hdu > 5) {
+  if (eye.hdo - eye.hdu > 5) {
     DiagString = "Dissoziierte Vertikaldeviation " + augStr;
-    dissvd(ctx, hdo, hdu, vdadd, DiagString, augStr);
+    dissvd(ctx, eye.hdo, eye.hdu, DiagString, augStr);
     return;
   }
-  const bool palsyPattern = magnitude(vdaddo) < magnitude(vdaddu) && (vert != 0 || neig != 0) && zdpp > 0;
+  const bool palsyPattern =
+      magnitude(eye.vdaddo) < magnitude(eye.vdaddu) && (eye.vert != 0 || eye.neig != 0) && eye.zdpp > 0;
   if (palsyPattern || ctx.group() == DiagGroup::optN4Par) {
     DiagString = "Obl. superior-Parese " + augStr;
     if (!palsyPattern) return reportIncompletePalsy(s, DiagString);
-    if (!headTiltedTowards(augStr, neig))
-      return nivea(ctx, vdaddo, vdadd, vdaddu, vdpp, vdabd, zdpp, neig, vert, DiagString, augStr);
+    if (!headTiltedTowards(augStr, eye.neig)) return nivea(ctx, eye, DiagString, augStr);
     DiagString += augStr == "RA" ? " mit Kopfneigung nach rechts?" : " mit Kopfneigung nach links?";
   } else {
-    const bool namedByEye = magnitude(vdadd) > 3 || !s.significantVPattern;
+    const bool namedByEye = magnitude(eye.vdadd) > 3 || !s.significantVPattern;
     DiagString = namedByEye ? "Strab. sursoadductorius " + augStr : "Signifikantes V-Symptom";
-    if (zdpp >= 0) return surso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+    if (eye.zdpp >= 0) return surso(ctx, eye, augStr);
     augStr = "";
     DiagString += " mit Inzyklotropie?";
   }
   askToCheckEntries(s, DiagString);
 }
 
-void deorsoadd(RunContext& ctx, Field vdaddo, Field vdadd, Field vdaddu, Field, Field, Field, Field, Field, Field,
-               std::string& DiagString, std::string& augStr) {
-  const bool namedByEye = magnitude(vdadd) > 3 || !ctx.store.significantAPattern;
+void deorsoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
+  const bool namedByEye = magnitude(eye.vdadd) > 3 || !ctx.store.significantAPattern;
   DiagString = namedByEye ? "Strab. deorsoadductorius " + augStr : "Signifikantes A-Symptom";
-  deorso(ctx, vdaddo, vdadd, vdaddu, DiagString, augStr);
+  deorso(ctx, eye, augStr);
 }
 
 }  // namespace velaro

@@ -14,24 +14,16 @@ void markBothObliques(RunContext& ctx, int muscle, const char* name, std::string
 
 }  // namespace
 
-void vsymp(RunContext& ctx, std::string& DiagString, std::string&) {
-  markBothObliques(ctx, OblInferior, "V-Symptom", DiagString);
-}
+void vsymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblInferior, "V-Symptom", DiagString); }
 
-void asymp(RunContext& ctx, std::string& DiagString, std::string&) {
-  markBothObliques(ctx, OblSuperior, "A-Symptom", DiagString);
-}
+void asymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblSuperior, "A-Symptom", DiagString); }
 
-void xsymp(RunContext& ctx, std::string& DiagString, std::string&) {
-  markBothObliques(ctx, OblSuperior, "X-Symptom", DiagString);
-}
+void xsymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblSuperior, "X-Symptom", DiagString); }
 
-void lambda(RunContext& ctx, std::string& DiagString, std::string&) {
+void lambda(RunContext& ctx, std::string& DiagString) {
   markBothObliques(ctx, OblSuperior, "Lambda-Symptom", DiagString);
 }
 
-void ysymp(RunContext& ctx, std::string& DiagString, std::string&) {
-  markBothObliques(ctx, OblInferior, "Y-Symptom", DiagString);
-}
+void ysymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblInferior, "Y-Symptom", DiagString); }
 
 }  // namespace velaro

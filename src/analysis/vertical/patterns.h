@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
-void vsymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
-void asymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
-void xsymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
-void lambda(RunContext& ctx, std::string& DiagString, std::string& augStr);
-void ysymp(RunContext& ctx, std::string& DiagString, std::string& augStr);
+void vsymp(RunContext& ctx, std::string& DiagString);
+void asymp(RunContext& ctx, std::string& DiagString);
+void xsymp(RunContext& ctx, std::string& DiagString);
+void lambda(RunContext& ctx, std::string& DiagString);
+void ysymp(RunContext& ctx, std::string& DiagString);
 
 }  // namespace velaro

@@ -2,16 +2,13 @@
 
 #include <cstdlib>
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
-
-int sgn(int v) { return (v > 0) - (v < 0); }
-float single(double v) { return static_cast<float>(v); }
 int eyeOf(const std::string& augStr) { return augStr == "RA" ? RightEye : LeftEye; }
-int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
 
 // Both vertical recti of one eye by half the amount each: the higher eye is moved down, the lower one up.
 void splitVerticalRecti(ResultStore& s, int eye, bool eyeIsHigher, double half) {
@@ -21,16 +18,15 @@ void splitVerticalRecti(ResultStore& s, int eye, bool eyeIsHigher, double half) 
 
 bool isHigherEye(int eye, int vdpp) { return eye == RightEye ? vdpp > 0 : vdpp < 0; }
 
-void bilateralLimitation(RunContext& ctx, Field vdpp, Field raauf, Field raabw, Field laauf, Field laabw, Field zwh,
-                         std::string& DiagString) {
-  bool elevationLimited = raauf < 6 && laauf < 6;
-  if (!elevationLimited && !(raabw < 9 && laabw < 9)) return;
+void bilateralLimitation(RunContext& ctx, const VerticalFindings& f, std::string& DiagString) {
+  bool elevationLimited = f.raauf < 6 && f.laauf < 6;
+  if (!elevationLimited && !(f.raabw < 9 && f.laabw < 9)) return;
   DiagString =
       elevationLimited ? "Endokrine Orbitopathie bds. oder Aufblicklähmung" : "Senkerparese bds. oder AbblickLähmung";
-  float x = single(0.5 * std::abs(vdpp) / 2);
-  double h = 0.625 * std::abs(zwh) / 2;
+  float x = single(0.5 * std::abs(f.vdpp) / 2);
+  double h = 0.625 * std::abs(f.zwh) / 2;
   // Limited elevation: the lower eye gets the extra x; limited depression: the higher eye.
-  bool rightGetsExtra = elevationLimited == (vdpp < 0);
+  bool rightGetsExtra = elevationLimited == (f.vdpp < 0);
   double right = rightGetsExtra ? h + x : h;
   double left = rightGetsExtra ? h : h + x;
   double superiorSign = elevationLimited ? 1 : -1;
@@ -56,11 +52,10 @@ float sutureDistance(double deficit) {
   return 13;
 }
 
-void fellowEyeSuture(ResultStore& s, Field vdo, Field vdu, Field pheb, Field npheb, Field psenk, Field npsenk,
-                     const std::string& augStr) {
+void fellowEyeSuture(ResultStore& s, const RectusSide& side, const std::string& augStr) {
   s.eyeIdx = otherEye(eyeOf(augStr));
-  bool upGaze = std::abs(vdo) > std::abs(vdu);
-  double deficit = upGaze ? excursionDeficit(pheb, npheb) : excursionDeficit(psenk, npsenk);
+  bool upGaze = std::abs(side.vdo) > std::abs(side.vdu);
+  double deficit = upGaze ? excursionDeficit(side.pheb, side.npheb) : excursionDeficit(side.psenk, side.npsenk);
   s.doseFaden(upGaze ? RectSuperior : RectInferior, s.eyeIdx) = sutureDistance(deficit);
 }
 
@@ -118,33 +113,31 @@ void excursionsReduced(ResultStore& s, Field vdo, Field vdpp, Field vdu, int aff
 
 }  // namespace
 
-void vrvd(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field raauf, Field raabw, Field laauf,
-          Field laabw, Field zwh, std::string& DiagString, std::string& augStr) {
+void vrvd(RunContext& ctx, const VerticalFindings& f, std::string& DiagString, std::string& augStr) {
   DiagString = "";
-  bool excursionsNormal = raauf > 5 && raabw > 8 && laauf > 5 && laabw > 8;
-  if (excursionsNormal && sgn(vdo) == sgn(vdu) && ctx.group() != DiagGroup::optParese) {
+  bool excursionsNormal = f.raauf > 5 && f.raabw > 8 && f.laauf > 5 && f.laabw > 8;
+  if (excursionsNormal && sgn(f.vdo) == sgn(f.vdu) && ctx.group() != DiagGroup::optParese) {
     DiagString =
         (ctx.group() == DiagGroup::optN4Par ? "Obl. superior-Parese " : "Assoziierte Vertikaldeviation ") + augStr;
-    assvd(ctx, vdo, vdpp, vdu, DiagString, augStr);
+    assvd(ctx, f.vdo, f.vdpp, f.vdu, augStr);
     return;
   }
-  bool rightAffected = (vdu > 0 && raabw < laabw) || (vdo < 0 && raauf < laauf);
-  bool leftAffected = (vdu < 0 && raabw > laabw) || (vdo > 0 && raauf > laauf);
+  bool rightAffected = (f.vdu > 0 && f.raabw < f.laabw) || (f.vdo < 0 && f.raauf < f.laauf);
+  bool leftAffected = (f.vdu < 0 && f.raabw > f.laabw) || (f.vdo > 0 && f.raauf > f.laauf);
   if (!rightAffected && !leftAffected) {
-    bilateralLimitation(ctx, vdpp, raauf, raabw, laauf, laabw, zwh, DiagString);
+    bilateralLimitation(ctx, f, DiagString);
     return;
   }
   augStr = rightAffected ? "RA" : "LA";
   DiagString = "Rect. vert.-Parese oder -Pseudoparese " + augStr;
   if (rightAffected)
-    niiipv(ctx, vdo, vdpp, vdu, zdpp, raauf, laauf, raabw, laabw, DiagString, augStr);
+    niiipv(ctx, {f.vdo, f.vdpp, f.vdu, f.zdpp, f.raauf, f.laauf, f.raabw, f.laabw}, DiagString, augStr);
   else
-    niiipv(ctx, vdo, vdpp, vdu, zdpp, laauf, raauf, laabw, raabw, DiagString, augStr);
+    niiipv(ctx, {f.vdo, f.vdpp, f.vdu, f.zdpp, f.laauf, f.raauf, f.laabw, f.raabw}, DiagString, augStr);
   ctx.store.diagnosisFound = true;
 }
 
-void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, [[maybe_unused]] std::string& DiagString,
-           std::string& augStr) {
+void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, std::string& augStr) {
   ResultStore& s = ctx.store;
   int a = std::abs(avd);
   augStr = avd < 0 ? "LA" : "RA";
@@ -161,38 +154,34 @@ void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, [[maybe_unused]] 
   splitVerticalRecti(s, operated, operated == s.eyeIdx, d / 2.0);
 }
 
-void niiipv(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field pheb, Field npheb, Field psenk,
-            Field npsenk, std::string& DiagString, std::string& augStr) {
+void niiipv(RunContext& ctx, const RectusSide& side, std::string& DiagString, std::string& augStr) {
   ctx.store.eyeIdx = eyeOf(augStr);
-  if (sgn(vdo) != sgn(vdu)) {
+  if (sgn(side.vdo) != sgn(side.vdu)) {
     DiagString += kLineBreak + std::string("=> Blowout-Fraktur oder restriktiver Strabismus") + " " + augStr;
-    blowout(ctx, vdo, vdpp, vdu, zdpp, pheb, npheb, psenk, npsenk, DiagString, augStr);
+    blowout(ctx, side, augStr);
   } else {
     DiagString += kLineBreak + std::string("=> Okulomotoriusparese, Endokrine Orbitopathie") + kLineBreak +
                   "oder restriktiver Strabismus" + " " + augStr;
-    niiipeo(ctx, vdo, vdpp, vdu, zdpp, pheb, npheb, psenk, npsenk, DiagString, augStr);
+    niiipeo(ctx, side, augStr);
   }
 }
 
-void blowout(RunContext& ctx, Field vdo, Field vdpp, Field vdu, [[maybe_unused]] Field zdpp, Field pheb, Field npheb,
-             Field psenk, Field npsenk, [[maybe_unused]] std::string& DiagString, std::string& augStr) {
-  if (std::abs(vdpp) <= 5)
-    fellowEyeSuture(ctx.store, vdo, vdu, pheb, npheb, psenk, npsenk, augStr);
+void blowout(RunContext& ctx, const RectusSide& side, std::string& augStr) {
+  if (std::abs(side.vdpp) <= 5)
+    fellowEyeSuture(ctx.store, side, augStr);
   else
-    recessDeviatingSide(ctx.store, vdpp);
+    recessDeviatingSide(ctx.store, side.vdpp);
   ctx.store.diagnosisFound = true;
 }
 
-void niiipeo(RunContext& ctx, Field vdo, Field vdpp, Field vdu, [[maybe_unused]] Field zdpp, Field pheb,
-             [[maybe_unused]] Field npheb, Field psenk, [[maybe_unused]] Field npsenk,
-             [[maybe_unused]] std::string& DiagString, std::string& augStr) {
+void niiipeo(RunContext& ctx, const RectusSide& side, std::string& augStr) {
   int affected = eyeOf(augStr);
-  if (psenk > 5 && pheb > 3)
-    excursionsPreserved(ctx.store, vdo, vdpp, vdu, affected);
-  else if (psenk >= 8 && pheb <= 3)
-    elevationPalsy(ctx.store, vdpp, affected);
+  if (side.psenk > 5 && side.pheb > 3)
+    excursionsPreserved(ctx.store, side.vdo, side.vdpp, side.vdu, affected);
+  else if (side.psenk >= 8 && side.pheb <= 3)
+    elevationPalsy(ctx.store, side.vdpp, affected);
   else
-    excursionsReduced(ctx.store, vdo, vdpp, vdu, affected);
+    excursionsReduced(ctx.store, side.vdo, side.vdpp, side.vdu, affected);
   ctx.store.diagnosisFound = true;
 }
 

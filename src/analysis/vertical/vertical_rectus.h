@@ -1,28 +1,37 @@
 #pragma once
 
-#include "engine/run_context.h"
+#include "casedata/run_context.h"
 
 namespace velaro {
 
+// The vertical findings of both eyes that vrvd classifies; zwh is the chin position.
+struct VerticalFindings {
+  Field vdo, vdpp, vdu, zdpp;
+  Field raauf, raabw, laauf, laabw;
+  Field zwh;
+};
+
+// The same findings as the affected eye sees them: pheb and psenk are its elevation and depression
+// excursions, npheb and npsenk those of the fellow eye.
+struct RectusSide {
+  Field vdo, vdpp, vdu, zdpp;
+  Field pheb, npheb, psenk, npsenk;
+};
+
 // Vertical deviation that is neither an up- nor a downshoot in adduction: classification, and the
 // bilateral limitation of elevation or depression.
-void vrvd(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field raauf, Field raabw, Field laauf,
-          Field laabw, Field zwh, std::string& DiagString, std::string& augStr);
+void vrvd(RunContext& ctx, const VerticalFindings& f, std::string& DiagString, std::string& augStr);
 
 // Comitant vertical deviation, dosed on the vertical recti of one eye.
-void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, std::string& DiagString, std::string& augStr);
+void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, std::string& augStr);
 
-// Palsy or pseudo-palsy of a vertical rectus of the eye named by augStr; pheb/psenk are its elevation and
-// depression excursions, npheb/npsenk those of the fellow eye.
-void niiipv(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field pheb, Field npheb, Field psenk,
-            Field npsenk, std::string& DiagString, std::string& augStr);
+// Palsy or pseudo-palsy of a vertical rectus of the eye named by augStr.
+void niiipv(RunContext& ctx, const RectusSide& side, std::string& DiagString, std::string& augStr);
 
 // Deviation that changes sign between up and down gaze.
-void blowout(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field pheb, Field npheb, Field psenk,
-             Field npsenk, std::string& DiagString, std::string& augStr);
+void blowout(RunContext& ctx, const RectusSide& side, std::string& augStr);
 
 // Deviation of one sign in up and down gaze.
-void niiipeo(RunContext& ctx, Field vdo, Field vdpp, Field vdu, Field zdpp, Field pheb, Field npheb, Field psenk,
-             Field npsenk, std::string& DiagString, std::string& augStr);
+void niiipeo(RunContext& ctx, const RectusSide& side, std::string& augStr);
 
 }  // namespace velaro
