@@ -83,6 +83,10 @@ TEST_P(SursoDosing, DosesTheObliquesOfTheUpshootingEye) {
   expectRawObliques(run, otherEye(c.eye), {});
 }
 
+// a = |VD in adduction|: below 5 the marker; below 15 x = 0.85 a on the inferior oblique (5: 4.25, 8: 6.8,
+// 10: 8.5), beyond 9 limited to 9 with the rest -(x - 9) as a shift (11: 9.35 -> -0.35; 13: 11.05 -> -2.05;
+// 14: 11.9 -> -2.9) except x from 10 to under 11, which gets 10 (12: 10.2); from 15 p = 0.625 a on both obliques,
+// superior p / 2.2 and inferior -p / 2 (15: 9.375 -> 4.26136, -4.6875; 16: 10 -> 4.54545, -5). Single precision.
 INSTANTIATE_TEST_SUITE_P(
     Table, SursoDosing,
     ::testing::Values(
@@ -126,6 +130,8 @@ TEST_P(DeorsoDosing, DosesTheObliquesOfTheDownshootingEye) {
   expectRawObliques(run, otherEye(c.eye), {});
 }
 
+// a = |VD in adduction|: below 5 the marker, below 11 a itself, from 11 p = 0.625 a halved on both obliques
+// (11: 6.875 -> 3.4375).
 INSTANTIATE_TEST_SUITE_P(
     Table, DeorsoDosing,
     ::testing::Values(
@@ -298,6 +304,7 @@ TEST_P(SuperiorObliquePalsySpread, OperatesTheInferiorRectusOfTheOtherEye) {
   expectRawObliques(run, LeftEye, {});
 }
 
+// q = 0.625 |vdpp| on the other eye's inferior rectus: 8 -> 5; 5 -> 3.125; 4 -> 2.5 < 3, a 12 mm suture instead.
 INSTANTIATE_TEST_SUITE_P(Table, SuperiorObliquePalsySpread,
                          ::testing::Values(SpreadCase{"Recession", 8, -5, 0},
                                            SpreadCase{"SmallRecession", 5, -3.125f, 0},
