@@ -155,6 +155,9 @@ struct ExocomOutput {
   bool limitWarning;  // some amount beyond its limit
 };
 
+// Finished amounts, half millimetres rounded to the nearest: Basic 5.9017 -> 11.80 -> 12: 6,0; excess by 15:
+// 0.65 * 20 / 2.25 = 5.7778 -> 11.56 -> 12: 6,0 with the 14 mm suture; weakness -10 / -20: D(0.7, 20) / 2 =
+// 5.5083 -> 11.02 -> 11: 5,5; large excess: -9 and 5.7699 -> 11.54 -> 12: 9,0 (beyond 6,5) and 6,0.
 const ExocomOutput kExocomOutputs[] = {
     {"Basic", concomitantExo(-20, -20), "(Infantile) Exotropie, Basistyp\r\n",
      "RA Rect. lateralis Rücklagerung 6,0 mm\r\nRA Rect. medialis Faltung 6,0 mm\r\n", TextColour::Blue, false},

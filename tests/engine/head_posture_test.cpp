@@ -185,6 +185,7 @@ TEST(HeadPostureSums, TurnAddsToTheAmountsOfTheHorizontalStage) {
   EXPECT_EQ(after.line(1), before.line(1));
 }
 
+// Turn 20: half 5.978 -> 11.956 half millimetres -> 12: 6,0 mm.
 TEST(HeadPostureSums, TurnEndToEnd) {
   CaseRecord r;
   r.zhorz = 20;
@@ -196,6 +197,7 @@ TEST(HeadPostureSums, TurnEndToEnd) {
   EXPECT_EQ(run.out.indikationColour, TextColour::Blue);
 }
 
+// Tilt 20: 0.9 * 20 / 2 = 9 on the anterior parts, already whole millimetres.
 TEST(HeadPostureSums, TiltEndToEnd) {
   CaseRecord r;
   r.zneig = 20;
