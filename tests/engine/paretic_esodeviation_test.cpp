@@ -388,6 +388,8 @@ TEST_P(EsoparFinished, EndsInTheOutputTexts) {
   EXPECT_EQ(run.out.indikationColour, c.colour);
 }
 
+// Unilateral palsy: s = 0.65 * 20 + 2 = 15, lateral 9, medial -6 (9 beyond 6,5); mild palsy ratio 7/10: suture 12;
+// retraction with head turn 10: s = 0.4 * 10 + 1 = 5, 0.4 s = 2 and 0.6 s = 3 on the four horizontal recti.
 const FinishedCase kFinishedCases[] = {
     {"UnilateralPalsyAboveTheLimit",
      {.hdpp = 20, .hdre = 30, .raabd = 4},
