@@ -77,58 +77,78 @@ TEST_P(Esocom, ClassifiesAndDosesTheRawAmounts) {
 
 const EsocomCase kEsocomCases[] = {
     // Basic type: distance and near angle differ by at most 7.
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172; lateral +h, medial -h, single precision.
     {"BasicEqualAngles",
      {20, 20, None, "N", "R"},
      {kInfantile + ", Basistyp", "RA", 1},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    // The amounts of BasicEqualAngles.
     {"BasicLeftEye",
      {20, 20, None, "N", "L"},
      {kInfantile + ", Basistyp", "LA", 2},
      {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
+    // The amounts of BasicEqualAngles.
     {"BasicBothEyesSquintingDosesLeft",
      {20, 20, None, "N", "B"},
      {kInfantile + ", Basistyp", "BA", 2},
      {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
+    // The amounts of BasicEqualAngles.
     {"BasicNormalCorrespondence",
      {20, 20, None, "J", "R"},
      {kNormo + ", Basistyp", "RA", 1},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    // h = D(0.75, 25) / 2 = 0.75 * 25^0.9 / 2 = 6.79481; lateral +h, medial -h, single precision.
     {"BasicTwentyFiveIsNotVeryLarge",
      {25, 25, None, "N", "R"},
      {kInfantile + ", Basistyp", "RA", 1},
      {{M, 1, 1, 6.794809341430664f}, {M, 2, 1, -6.794809341430664f}}},
+    // h = D(0.75, 26) / 2 = 0.75 * 26^0.896 / 2 = 6.94780; lateral +h, medial -h, single precision.
     {"BasicTwentySixIsVeryLarge",
      {26, 26, None, "N", "R"},
      {kInfantile + ", Basistyp" + kVeryLarge, "RA", 1},
      {{M, 1, 1, 6.947801113128662f}, {M, 2, 1, -6.947801113128662f}}},
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172; lateral +h, medial -h, single precision.
     {"BasicDistanceLargerByThreeIsEqual",
      {20, 17, None, "N", "R"},
      {kInfantile + ", Basistyp", "RA", 1},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
+    // h = D(0.75, 17) / 2 = 0.75 * 17^0.932 / 2 = 5.25787; lateral +h, medial -h, single precision.
     {"BasicNearLargerByThreeIsEqual",
      {17, 20, None, "N", "R"},
      {kInfantile + ", Basistyp", "RA", 1},
      {{M, 1, 1, 5.257867813110352f}, {M, 2, 1, -5.257867813110352f}}},
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
+    // y = D(0.75, 4) = 2.93419: h + y/3 = 6.87979, -(h - y/4) = -5.16818, single precision.
     {"BasicDistanceLargerByFour",
      {20, 16, None, "N", "R"},
      {kInfantile + ", Basistyp" + kFar, "RA", 1},
      {{M, 1, 1, 6.879786968231201f}, {M, 2, 1, -5.16817569732666f}}},
+    // h = D(0.75, 16) / 2 = 0.75 * 16^0.936 / 2 = 5.02444;
+    // y = D(0.75, 4) = 2.93419: h - y/4 = 4.29089, -(h + y/3) = -6.00250, single precision.
     {"BasicNearLargerByFour",
      {16, 20, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
      {{M, 1, 1, 4.290891170501709f}, {M, 2, 1, -6.00250244140625f}}},
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
+    // y = D(0.75, 6) = 4.31059: h + y/3 = 7.33859, -(h - y/4) = -4.82408, single precision.
     {"BasicDistanceLargerBySix",
      {20, 14, None, "N", "R"},
      {kInfantile + ", Basistyp" + kFar, "RA", 1},
      {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
+    // h = D(0.75, 14) / 2 = 0.75 * 14^0.944 / 2 = 4.52873;
+    // y = D(0.75, 6) = 4.31059: h - y/4 = 3.45108, -(h + y/3) = -5.96559, single precision.
     {"BasicNearLargerBySix",
      {14, 20, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
      {{M, 1, 1, 3.4510791301727295f}, {M, 2, 1, -5.965590953826904f}}},
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
+    // y = D(0.75, 7) = 4.97160: h + y/3 = 7.55892, -(h - y/4) = -4.65882, single precision.
     {"BasicDistanceLargerBySeven",
      {20, 13, None, "N", "R"},
      {kInfantile + ", Basistyp" + kFar, "RA", 1},
      {{M, 1, 1, 7.558924674987793f}, {M, 2, 1, -4.658822536468506f}}},
+    // h = D(0.75, 10) / 2 = 0.75 * 10^0.96 / 2 = 3.42004;
+    // y = D(0.75, 7) = 4.97160: h - y/4 = 2.17714, -(h + y/3) = -5.07724, single precision.
     {"BasicNearLargerBySeven",
      {10, 17, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
@@ -139,11 +159,14 @@ const EsocomCase kEsocomCases[] = {
      {-2, 5, None, "N", "R"},
      {kInfantile + ", Basistyp" + kNear, "RA", 1},
      {{M, 2, 1, -2.4030539989471436f}}},
+    // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
+    // y = D(0.75, 6) = 4.31059: h + y/3 = 7.33859, -(h - y/4) = -4.82408, single precision.
     {"BasicLabile",
      {20, 14, LabET, "N", "R"},
      {kLabile + ", Basistyp, geringgradig labile Esotropie" + kFar, "RA", 1},
      {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
     // Divergence insufficiency: distance angle larger by more than 7.
+    // D(0.9, 20) / 2 = 0.9 * 20^0.92 / 2 = 7.08207 on both lateral recti, single precision.
     {"DivergenceByEight",
      {20, 12, None, "N", "R"},
      {kInfantile + ", Divergenzschwäche", "RA", 1},
@@ -165,30 +188,37 @@ const EsocomCase kEsocomCases[] = {
      {7, 15, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 8 = 3; -z/2 = -1.5.
     {"ExcessEightDegreesStraightLine",
      {8, 16, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -1.5f}, {M, 2, 2, -1.5f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 10 = 3.75; -z/2 = -1.875.
     {"ExcessTenDegrees",
      {10, 20, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 10 = 3.75; -z/2 = -1.875.
     {"ExcessNearLargerByEight",
      {10, 18, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 14 = 5.25; -z/2 = -2.625.
     {"ExcessFourteenStaysOnTheLine",
      {14, 30, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -2.625f}, {M, 2, 2, -2.625f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // S = 15 + (23 - 15) / 2 = 19; z = D(0.75, 19) = 11.39278; -z/2 = -5.69639, single precision.
     {"ExcessFifteenTakesTheCurve",
      {15, 23, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -5.696388244628906f}, {M, 2, 2, -5.696388244628906f}}},
+    // S = 16 + (30 - 16) / 2 = 23; z = D(0.75, 23) = 12.92737; -z/2 = -6.46368, single precision.
     {"ExcessCurveAboveTwelveOffersCombinedOperation",
      {16, 30, None, "N", "R"},
      {kInfantile + ", Konvergenzexzess" + kExcessAlternative, "bds.", 1},
      {{M, 2, 1, -6.463684558868408f}, {M, 2, 2, -6.463684558868408f}}},
+    // z = 0.5 * 0.75 * 16 = 6; -z/2 = -3.
     {"ExcessLabileStaysOnTheLine",
      {16, 30, LabET, "N", "R"},
      {kLabile + ", Konvergenzexzess", "bds.", 1},
@@ -197,10 +227,12 @@ const EsocomCase kEsocomCases[] = {
      {16, 30, LabET, "J", "R"},
      {kNormo + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -3.0f}, {M, 2, 2, -3.0f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 26 = 9.75; -z/2 = -4.875.
     {"ExcessLabileTwentySixNoAlternative",
      {26, 34, LabET, "N", "R"},
      {kLabile + ", Konvergenzexzess", "bds.", 1},
      {{M, 2, 1, -4.875f}, {M, 2, 2, -4.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
+    // z = 0.5 * 0.75 * 27 = 10.125; -z/2 = -5.0625.
     {"ExcessLabileTwentySevenOffersCombinedOperation",
      {27, 35, LabET, "N", "R"},
      {kLabile + ", Konvergenzexzess" + kLabileAlternative, "bds.", 1},
@@ -257,11 +289,14 @@ TEST_P(EsocomFinished, EndsInTheOperationText) {
 }
 
 const FinishedCase kFinishedCases[] = {
+    // 5.9017 mm is 11.80 half millimetres, nearest 12: 6,0 mm.
     {"Basic", 20, 20, kInfantile + ", Basistyp\r\n",
      "RA Rect. lateralis Faltung 6,0 mm\r\nRA Rect. medialis Rücklagerung 6,0 mm\r\n"},
+    // -1.875 mm is -3.75 half millimetres, nearest -4: 2,0 mm; the 14 mm sutures stay.
     {"ExcessWithSutures", 10, 20, kInfantile + ", Konvergenzexzess\r\n",
      "RA Rect. medialis Rücklagerung 2,0 mm\r\nRA Rect. medialis Fadenoperation 14,0 mm\r\n"
      "LA Rect. medialis Rücklagerung 2,0 mm\r\nLA Rect. medialis Fadenoperation 14,0 mm\r\n"},
+    // -6.4637 mm is -12.93 half millimetres, nearest -13: 6,5 mm.
     {"ExcessOnTheCurve", 16, 30, kInfantile + ", Konvergenzexzess" + kExcessAlternative + "\r\n",
      "RA Rect. medialis Rücklagerung 6,5 mm\r\nLA Rect. medialis Rücklagerung 6,5 mm\r\n"},
 };

@@ -169,6 +169,7 @@ TEST(Driver, ParesisGroupWithMainlyHorizontalAnglesLeavesVerticalAndCycloAside) 
   EXPECT_EQ(run.out.hinweis,
             "(Infantile) Esotropie, Basistyp\r\n"
             "Nicht berücksichtigt: Vertikal- und Zyklodeviation, erff. mit weiterem Eingriff korrigieren!");
+  // kkon on 20 / 20: D(0.75, 20) / 2 = 5.9017, 11.80 half millimetres -> 12: 6,0 mm.
   EXPECT_EQ(run.out.indikation, "RA Rect. lateralis Faltung 6,0 mm\r\nRA Rect. medialis Rücklagerung 6,0 mm\r\n");
 }
 
@@ -183,6 +184,7 @@ TEST(Driver, SixthNervePalsyGroupSkipsTheVerticalStage) {
   EXPECT_EQ(run.out.hinweis,
             "Rect. lateralis-Parese RA\r\n"
             "Nicht berücksichtigt: Vertikaldeviation, erff. mit weiterem Eingriff korrigieren!");
+  // Palsy of RA with abduction 4: s = 0.65 * 20 + 2 = 15, lateral 0.6 s = 9, medial -0.4 s = -6.
   EXPECT_EQ(run.out.indikation, "RA Rect. lateralis Faltung 9,0 mm\r\nRA Rect. medialis Rücklagerung 6,0 mm\r\n");
 }
 

@@ -49,6 +49,18 @@ const Warnings kWarnings[] = {
        r.alla = 20;
      },
      "RA Rect. lateralis Faltung 7,0 mm\r\nLA Rect. lateralis Faltung 6,0 mm\r\n", TextColour::Red, true, false},
+    // Elevation palsy of RA (depression 8 below the left eye's 10, elevation 3): inferior rectus -0.5 * 12 = -6,
+    // scaled by 30/24 to -7.5 (15 half millimetres): 7,5 mm, beyond 6,5 on the last rectus examined.
+    {"InferiorRectusBeyondItsLimit",
+     [](CaseRecord& r) {
+       r.vdpp = 12;
+       r.vdo = 14;
+       r.vdu = 4;
+       r.raauf = 3;
+       r.raabw = 8;
+       r.alra = r.alla = 30;
+     },
+     "RA Rect. inferior Rücklagerung 7,5 mm\r\n", TextColour::Red, true, false},
     // Head turn 10 to the right: t = 0.5 + 0.749 * 10 - 0.00881 * 100 = 7.109, half 3.5545 on the four
     // horizontal recti, 7.109 half millimetres -> 7: 3,5 mm. Two recti in each eye.
     {"TwoRectiInEachEye", [](CaseRecord& r) { r.zhorz = 10; },

@@ -42,6 +42,11 @@ const std::string kTurn = "Horizontale Blicklähmung oder Nystagmus";
 const std::string kChin = "Vertikale Blickparese oder Nystagmus";
 const std::string kTilt = "Kopfneigung (keine Parese)";
 
+// Amounts, half on each muscle:
+// turn z: t = 0.5 + 0.749 |z| - 0.00881 z^2; z = 20: 0.5 + 14.98 - 3.524 = 11.956, half 5.978;
+//   z = 10: 0.5 + 7.49 - 0.881 = 7.109, half 3.5545.
+// chin z: d = 0.625 |z| - 0.0063 z^2; z = 20: 12.5 - 2.52 = 9.98, half 4.99; z = 10: 6.25 - 0.63 = 5.62, half 2.81.
+// tilt z: w = 0.9 |z|; z = 20: 18, half 9; z = 15: 13.5, half 6.75; z = 10: 9, half 4.5.
 INSTANTIATE_TEST_SUITE_P(
     Table, HeadPosture,
     testing::Values(
@@ -168,7 +173,7 @@ TEST(HeadPostureSums, TurnAddsToTheAmountsOfTheHorizontalStage) {
   CaseRun after{r};
   ASSERT_NE(before.rawMain(RectMedialis, RightEye), 0);
   ASSERT_NE(before.rawMain(RectMedialis, LeftEye), 0);
-  const double half = 5.978;
+  const double half = 5.978;  // head turn 20: (0.5 + 0.749 * 20 - 0.00881 * 400) / 2
   struct Sum {
     int muscle, eye;
     double added;
@@ -180,6 +185,7 @@ TEST(HeadPostureSums, TurnAddsToTheAmountsOfTheHorizontalStage) {
   EXPECT_EQ(after.line(1), before.line(1));
 }
 
+// Turn 20: half 5.978 -> 11.956 half millimetres -> 12: 6,0 mm.
 TEST(HeadPostureSums, TurnEndToEnd) {
   CaseRecord r;
   r.zhorz = 20;
@@ -191,6 +197,7 @@ TEST(HeadPostureSums, TurnEndToEnd) {
   EXPECT_EQ(run.out.indikationColour, TextColour::Blue);
 }
 
+// Tilt 20: 0.9 * 20 / 2 = 9 on the anterior parts, already whole millimetres.
 TEST(HeadPostureSums, TiltEndToEnd) {
   CaseRecord r;
   r.zneig = 20;

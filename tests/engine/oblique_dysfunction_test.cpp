@@ -83,6 +83,10 @@ TEST_P(SursoDosing, DosesTheObliquesOfTheUpshootingEye) {
   expectRawObliques(run, otherEye(c.eye), {});
 }
 
+// a = |VD in adduction|: below 5 the marker; below 15 x = 0.85 a on the inferior oblique (5: 4.25, 8: 6.8,
+// 10: 8.5), beyond 9 limited to 9 with the rest -(x - 9) as a shift (11: 9.35 -> -0.35; 13: 11.05 -> -2.05;
+// 14: 11.9 -> -2.9) except x from 10 to under 11, which gets 10 (12: 10.2); from 15 p = 0.625 a on both obliques,
+// superior p / 2.2 and inferior -p / 2 (15: 9.375 -> 4.26136, -4.6875; 16: 10 -> 4.54545, -5). Single precision.
 INSTANTIATE_TEST_SUITE_P(
     Table, SursoDosing,
     ::testing::Values(
@@ -126,6 +130,8 @@ TEST_P(DeorsoDosing, DosesTheObliquesOfTheDownshootingEye) {
   expectRawObliques(run, otherEye(c.eye), {});
 }
 
+// a = |VD in adduction|: below 5 the marker, below 11 a itself, from 11 p = 0.625 a halved on both obliques
+// (11: 6.875 -> 3.4375).
 INSTANTIATE_TEST_SUITE_P(
     Table, DeorsoDosing,
     ::testing::Values(
@@ -298,6 +304,7 @@ TEST_P(SuperiorObliquePalsySpread, OperatesTheInferiorRectusOfTheOtherEye) {
   expectRawObliques(run, LeftEye, {});
 }
 
+// q = 0.625 |vdpp| on the other eye's inferior rectus: 8 -> 5; 5 -> 3.125; 4 -> 2.5 < 3, a 12 mm suture instead.
 INSTANTIATE_TEST_SUITE_P(Table, SuperiorObliquePalsySpread,
                          ::testing::Values(SpreadCase{"Recession", 8, -5, 0},
                                            SpreadCase{"SmallRecession", 5, -3.125f, 0},
@@ -353,6 +360,7 @@ struct EndToEndCase {
   const char* hinweis;
   const char* indikation;
   bool limitExceeded;
+  TextColour colour;
 };
 
 class ObliqueText : public ::testing::TestWithParam<EndToEndCase> {};
@@ -363,41 +371,50 @@ TEST_P(ObliqueText, FinishedOperationsAndHints) {
   EXPECT_EQ(run.out.hinweis, c.hinweis);
   EXPECT_EQ(run.out.indikation, c.indikation);
   EXPECT_EQ(run.out.showLimitWarning, c.limitExceeded);
-  EXPECT_EQ(run.out.indikationColour, c.limitExceeded ? TextColour::Red : TextColour::Blue);
+  EXPECT_EQ(run.out.indikationColour, c.colour);
 }
 
+// Rounded to half millimetres: a = 13: -9 and shift -2.05 (-4.1 half millimetres -> -4: 2,0); a = 11: shift -0.35,
+// dropped below 1,5; a = 16: 4.5455 -> 9.09 -> 9: 4,5 and -5; downshoot 12: p = 7.5, halves 3.75 -> 7.5 half
+// millimetres, the tie to the even 8: 4,0; palsy: 0.9 * 10 = 9 behind, 1.2 * 11 = 13.2 -> 26.4 -> 26: 13,0 in front,
+// beyond 12.
 INSTANTIATE_TEST_SUITE_P(
     Table, ObliqueText,
     ::testing::Values(
         EndToEndCase{"RecessionAndShift", rows(RightEye, 14, 13, 4), "Strab. sursoadductorius RA\r\n",
-                     "RA Obl. inferior Rücklagerung 9,0 mm\r\nRA Obl. inferior Ansatz zum Limbus 2,0 mm\r\n", false},
+                     "RA Obl. inferior Rücklagerung 9,0 mm\r\nRA Obl. inferior Ansatz zum Limbus 2,0 mm\r\n", false,
+                     TextColour::Blue},
         EndToEndCase{"SmallShiftDropped", rows(RightEye, 12, 11, 4), "Strab. sursoadductorius RA\r\n",
-                     "RA Obl. inferior Rücklagerung 9,0 mm\r\n", false},
+                     "RA Obl. inferior Rücklagerung 9,0 mm\r\n", false, TextColour::Blue},
         EndToEndCase{"BothObliquesForLargeUpshoot", rows(RightEye, 4, 16, 18), "Strab. sursoadductorius RA\r\n",
-                     "RA Obl. superior Faltung 4,5 mm\r\nRA Obl. inferior Rücklagerung 5,0 mm\r\n", false},
+                     "RA Obl. superior Faltung 4,5 mm\r\nRA Obl. inferior Rücklagerung 5,0 mm\r\n", false,
+                     TextColour::Blue},
         EndToEndCase{"DownshootHalvesRoundToEven", rows(RightEye, -10, -12, -2), "Strab. deorsoadductorius RA\r\n",
-                     "RA Obl. superior Rücklagerung 4,0 mm\r\nRA Obl. inferior Faltung 4,0 mm\r\n", false},
+                     "RA Obl. superior Rücklagerung 4,0 mm\r\nRA Obl. inferior Faltung 4,0 mm\r\n", false,
+                     TextColour::Blue},
         EndToEndCase{"DissociatedWithAPattern", with(rows(RightEye, 10, 8, 4), {{&CaseRecord::hdo, 9}}),
                      "Dissoziierte Vertikaldeviation RA, signifikantes A-Symptom\r\n",
                      "RA Rect. superior Fadenoperation 14,0 mm\r\nRA Obl. superior Hinterrand Tenotomie\r\n"
                      "LA Obl. superior Hinterrand Tenotomie\r\n",
-                     false},
+                     false, TextColour::Blue},
         EndToEndCase{"PalsyAnteriorPartOverLimit", palsy(RightEye, 10, 2, 11, -10), "Obl. superior-Parese RA\r\n",
                      "RA Obl. superior Hinterrand Faltung 9,0 mm\r\nRA Obl. superior Vorderrand Faltung 13,0 mm\r\n",
-                     true},
+                     true, TextColour::Red},
         EndToEndCase{"PalsySpreadToOtherEye", palsy(RightEye, 9, 6, 5, -3, 0, 8), "Obl. superior-Parese RA\r\n",
-                     "LA Rect. inferior Rücklagerung 5,0 mm\r\n", false},
+                     "LA Rect. inferior Rücklagerung 5,0 mm\r\n", false, TextColour::Blue},
         EndToEndCase{"Incyclotropia", with(rows(RightEye, 10, 8, 4), {{&CaseRecord::cdpp, -3}}),
-                     "Strab. sursoadductorius RA mit Inzyklotropie?\r\nBitte Eingaben überprüfen!\r\n", "", false},
+                     "Strab. sursoadductorius RA mit Inzyklotropie?\r\nBitte Eingaben überprüfen!\r\n", "", false,
+                     TextColour::Blue},
         EndToEndCase{"FourthNerveGroupWithoutPosture", fourthNerveGroup(rows(RightEye, 10, 8, 4)),
                      "Obl. superior-Parese RA , unvollständige Daten!\r\nKopfzwangshaltung oder Zyklodeviation fehlt "
                      "oder falsch.\r\nBitte überprüfen!\r\n",
-                     "", false},
+                     "", false, TextColour::Blue},
         EndToEndCase{
             "BothGatesInOneRequest",
             with(rows(RightEye, 10, 8, 4), {{&CaseRecord::vdreo, 2}, {&CaseRecord::vdre, 8}, {&CaseRecord::vdreu, 10}}),
             "Strab. sursoadductorius RA\r\nStrab. deorsoadductorius LA\r\n",
-            "LA Obl. superior Rücklagerung 8,0 mm\r\nRA Obl. inferior Rücklagerung 7,0 mm\r\n", false}),
+            "LA Obl. superior Rücklagerung 8,0 mm\r\nRA Obl. inferior Rücklagerung 7,0 mm\r\n", false,
+            TextColour::Blue}),
     caseName);
 
 // The left eye reaches the palsy through a significant V pattern alone, with no deviation in its adduction

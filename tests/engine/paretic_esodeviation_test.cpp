@@ -97,6 +97,7 @@ const EsoparCase kConsistencyCases[] = {
      {.hdli = 10, .hdpp = 10, .hdre = 20, .raabd = 5, .laabd = 9},
      {{"LA: Verminderte Abduktion ohne inkomitierende Esodeviation?"}, "RA", true},
      {}},
+    // s = 0.65 * 10 + 2 = 8.5 on the palsied eye: lateral 0.6 s = 5.1, medial -0.4 s = -3.4.
     {"LeftAbductionTenIsNormal",
      {.hdli = 10, .hdpp = 10, .hdre = 20, .raabd = 5, .laabd = 10},
      {{kPalsyRA}, "RA", false},
@@ -162,6 +163,7 @@ const EsoparCase kNoAbductionCases[] = {
      {.hdli = 25, .hdpp = 20, .hdre = 25, .raabd = 0, .raadd = 9, .laabd = 0, .laadd = 9},
      {{"Retraktions-Syndrom, Esotropie bds."}, "bds.", true},
      {{M, 2, 1, -7.0f}, {M, 2, 2, -7.0f}}},
+    // s = 0.65 * 30 + 2 = 21.5, h = s/2 = 10.75: lateral 0.6 h = 6.45, medial -0.4 h = -4.3.
     {"AbductionTwoIsABilateralPalsy",
      {.hdli = 35, .hdpp = 30, .hdre = 35, .raabd = 2, .laabd = 2},
      {{kPalsyBoth}, "bds.", true},
@@ -172,18 +174,22 @@ const EsoparCase kNoAbductionCases[] = {
 };
 
 const EsoparCase kBilateralPalsyCases[] = {
+    // s = 0.65 * 10 + 2 = 8.5, up to 12 degrees lateral s * 1.5 / 2 = 6.375.
     {"TenDegreesPlicationOnly",
      {.hdli = 15, .hdpp = 10, .hdre = 15, .raabd = 5, .laabd = 5},
      {{kPalsyBoth}, "bds.", true},
      {{M, 1, 1, 6.375f}, {M, 1, 2, 6.375f}}},
+    // s = 0.65 * 7 + 2 = 6.55, lateral s * 1.5 / 2 = 4.9125.
     {"SevenDegreesIsBilateral",
      {.hdli = 12, .hdpp = 7, .hdre = 12, .raabd = 5, .laabd = 5},
      {{kPalsyBoth}, "bds.", true},
      {{M, 1, 1, 4.912500381469727f}, {M, 1, 2, 4.912500381469727f}}},
+    // s = 0.65 * 12 + 2 = 9.8, lateral s * 1.5 / 2 = 7.35.
     {"TwelveDegreesPlicationOnly",
      {.hdli = 17, .hdpp = 12, .hdre = 17, .raabd = 5, .laabd = 5},
      {{kPalsyBoth}, "bds.", true},
      {{M, 1, 1, 7.350000381469727f}, {M, 1, 2, 7.350000381469727f}}},
+    // s = 0.65 * 13 + 2 = 10.45, h = 5.225: lateral 0.6 h = 3.135, medial -0.4 h = -2.09.
     {"ThirteenDegreesAddsMedialRecession",
      {.hdli = 18, .hdpp = 13, .hdre = 18, .raabd = 5, .laabd = 5},
      {{kPalsyBoth}, "bds.", true},
@@ -199,6 +205,7 @@ const EsoparCase kBilateralPalsyCases[] = {
      {.hdli = 15, .hdpp = 10, .hdre = 15, .raabd = 6, .laabd = 4},
      {{kPalsyBoth, "Rect. lateralis-Parese LA > RA"}, "LA", true},
      {}},
+    // Abduction 5 < 6 on each eye: s = 0.65 * 6 + 2 = 5.9, lateral 0.6 s = 3.54, medial -0.4 s = -2.36.
     {"SixDegreesDosesEachEyeOnItsOwn",
      {.hdli = 11, .hdpp = 6, .hdre = 11, .raabd = 5, .laabd = 5},
      {{kPalsyLA}, "LA", false},
@@ -223,23 +230,29 @@ const EsoparCase kUnilateralPalsyCases[] = {
      {.hdpp = 20, .hdre = 30, .raabd = 2},
      {{kPalsyRA}, "RA", false},
      {{M, 1, 1, 9.0f}, {M, 2, 1, -6.0f}}},
+    // s = 0.65 * 9 + 2 = 7.85: lateral 0.6 s = 4.71, medial -0.4 s = -3.14.
     {"NineDegreesOnTheParalysedEye",
      {.hdpp = 9, .hdre = 15, .raabd = 8},
      {{kPalsyRA}, "RA", false},
      {{M, 1, 1, 4.710000038146973f}, {M, 2, 1, -3.1399998664855957f}}},
+    // Abduction 5 < 6: s = 0.65 * 5 + 2 = 5.25, lateral 0.6 s = 3.15, medial -0.4 s = -2.1.
     {"AbductionFiveOnTheParalysedEye",
      {.hdpp = 5, .hdre = 12, .raabd = 5},
      {{kPalsyRA}, "RA", false},
      {{M, 1, 1, 3.1500000953674316f}, {M, 2, 1, -2.0999999046325684f}}},
+    // Abduction ratio at least 0.8 and angle above 6: medial -0.9 * 8 = -7.2.
     {"MildEightDegreesRecessesTheOtherEye",
      {.hdpp = 8, .hdre = 15, .raabd = 8},
      {{kPalsyRA}, "LA", false},
      {{M, 2, 2, -7.199999809265137f}}},
+    // Ratio 8/10 = 0.8: medial -0.9 * 7 = -6.3.
     {"MildSevenDegreesRatioEight",
      {.hdpp = 7, .hdre = 12, .raabd = 8},
      {{kPalsyRA}, "LA", false},
      {{M, 2, 2, -6.300000190734863f}}},
+    // Ratio 7/10 below 0.8: medial -0.75 * 7 = -5.25.
     {"MildSevenDegreesRatioSeven", {.hdpp = 7, .hdre = 12, .raabd = 7}, {{kPalsyRA}, "LA", false}, {{M, 2, 2, -5.25f}}},
+    // Medial -0.9 * 7 = -6.3.
     {"MildLeftPalsyRecessesTheRightEye",
      {.hdli = 12, .hdpp = 7, .laabd = 8},
      {{kPalsyLA}, "RA", false},
@@ -259,10 +272,12 @@ const EsoparCase kUnilateralPalsyCases[] = {
      {.hdpp = 5, .hdre = 12, .raabd = 8, .laadd = 0},
      {{kNoAdductionLA, kPalsyRA}, "LA", false},
      {}},
+    // s = 0.65 * 2 + 2 = 3.3 on the left eye: lateral 0.6 s = 1.98, medial -0.4 s = -1.32.
     {"SmallPrimaryAngle",
      {.hdli = 8, .hdpp = 2, .laabd = 5},
      {{kPalsyLA}, "LA", false},
      {{M, 1, 2, 1.9800000190734863f}, {M, 2, 2, -1.3199999332427979f}}},
+    // As SmallPrimaryAngle: 1.98 and -1.32.
     {"SecondCallStartsTheLinesAgain",
      {.hdli = 8, .hdpp = 2, .hdn = 10, .laabd = 5},
      {{kPalsyLA}, "LA", false},
@@ -310,6 +325,8 @@ const EsoparCase kRetractionCases[] = {
      {.hdli = 5, .hdpp = 20, .hdre = 25, .vdpp = -2, .wnd = 10, .raabd = 5, .raadd = 8, .group = Retrakt},
      {{kRetractionRA}, "RA", true},
      {{M, 1, 1, 2.0f}, {M, 2, 1, -3.0f}, {M, 1, 2, -3.0f}, {M, 2, 2, 2.0f}}},
+    // Head turn 12 sizes s = 0.4 * 12 + 1 = 5.8: RA lateral 0.4 s = 2.32, medial -0.6 s = -3.48; LA the other way
+    // round.
     {"RightVerticalDeviationThreeInAdduction",
      {.hdli = 5, .hdpp = 20, .hdre = 25, .vdli = -3, .wnd = 12, .raabd = 5, .raadd = 8, .group = Retrakt},
      {{kRetractionRA}, "RA", true},
@@ -333,6 +350,7 @@ const EsoparCase kRetractionCases[] = {
      {.hdli = -5, .hdpp = 20, .hdre = 25, .wnd = 10, .raabd = 5},
      {{kRetractionRA}, "RA", true},
      {{M, 2, 1, -9.0f}}},
+    // s = 0.4 * 4 + 1 = 2.6 on the medial rectus of RA.
     {"BothEyesRightDosedThenLeftWithoutHeadTurn",
      {.hdli = 10, .hdpp = 4, .hdre = 10, .wnd = 10, .raabd = 5, .raadd = 8, .laabd = 5, .laadd = 8, .group = Retrakt},
      {{kNoTurnLeft}, "LA", true},
@@ -370,6 +388,8 @@ TEST_P(EsoparFinished, EndsInTheOutputTexts) {
   EXPECT_EQ(run.out.indikationColour, c.colour);
 }
 
+// Unilateral palsy: s = 0.65 * 20 + 2 = 15, lateral 9, medial -6 (9 beyond 6,5); mild palsy ratio 7/10: suture 12;
+// retraction with head turn 10: s = 0.4 * 10 + 1 = 5, 0.4 s = 2 and 0.6 s = 3 on the four horizontal recti.
 const FinishedCase kFinishedCases[] = {
     {"UnilateralPalsyAboveTheLimit",
      {.hdpp = 20, .hdre = 30, .raabd = 4},

@@ -67,6 +67,10 @@ const std::string kRetractionRA = "Retraktions-Syndrom, Exotropie RA";
 const std::string kRetractionLA = "Retraktions-Syndrom, Exotropie LA";
 const std::string kCheckInput = " 0 mm: Bitte Eingaben überprüfen!";
 
+// Recess/plicate on the affected eye: s = 0.6 * |hdpp| + 2, lateral -0.6 s, medial 0.4 s (single precision);
+// hdpp -20: s = 14, -8.4 and 5.6. The other eye's lateral rectus for a mild palsy: deficit
+// t = 1 - adduction / other abduction, -0.9 |hdpp| when t < 0.2, else -0.5 |hdpp|; 1 - 8/10 in double
+// precision is 0.19999999999999996, just below 0.2.
 const std::vector<Cell> kRightRecessPlicate = {lat(RA, -8.39999962f), med(RA, 5.5999999f)};
 const std::vector<Cell> kLeftRecessPlicate = {lat(LA, -8.39999962f), med(LA, 5.5999999f)};
 
@@ -84,12 +88,19 @@ const ExoparCase kExoparCases[] = {
     {"NoAdductionTransposes", rightAffected(0), kPalsyRA, "RA", {marker(RectLateralis, RA), marker(OblSuperior, RA)}},
     {"NegativeAdduction", leftAffected(-20, -3), kPalsyLA, "LA", {marker(RectLateralis, LA), marker(OblSuperior, LA)}},
     {"AdductionOneIsDosed", rightAffected(1), kPalsyRA, "RA", kRightRecessPlicate},
+    // s = 0.6 * 4 + 2 = 4.4: -2.64 and 1.76.
     {"AdductionFive", leftAffected(-4, 5), kPalsyLA, "LA", {lat(LA, -2.6400001f), med(LA, 1.75999999f)}},
+    // s = 0.6 * 9 + 2 = 7.4: -4.44 and 2.96.
     {"AngleNineDosesAffectedEye", leftAffected(-9, 8), kPalsyLA, "LA", {lat(LA, -4.44000006f), med(LA, 2.96000004f)}},
+    // t = 1 - 8/10 < 0.2: -0.9 * 7 = -6.3.
     {"MildSmallDeficit", leftAffected(-7, 8), kPalsyLA, "RA", {lat(RA, -6.30000019f)}},
+    // -0.9 * 8 = -7.2.
     {"MildSmallDeficitAngleEight", leftAffected(-8, 8), kPalsyLA, "RA", {lat(RA, -7.19999981f)}},
+    // t = 1 - 7/10 = 0.3: -0.5 * 7 = -3.5.
     {"MildLargerDeficit", leftAffected(-7, 7), kPalsyLA, "RA", {lat(RA, -3.5f)}},
+    // -0.5 * 6 = -3.0.
     {"MildLargerDeficitAngleSix", leftAffected(-6, 7), kPalsyLA, "RA", {lat(RA, -3.0f)}},
+    // t = 1 - 8/10 < 0.2: -0.9 * 7 = -6.3.
     {"MildRightPalsyOperatesLeftEye", rightAffectedMild(-7, 8), kPalsyRA, "LA", {lat(LA, -6.30000019f)}},
     {"AngleFiveSutureDeficitPointOne", leftAffected(-5, 9), kPalsyLA, "RA", {latSuture(RA, 14.0f)}},
     {"SutureDeficitPointThree", leftAffected(-4, 7), kPalsyLA, "RA", {latSuture(RA, 14.0f)}},

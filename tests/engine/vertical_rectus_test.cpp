@@ -73,6 +73,8 @@ constexpr int L = LeftEye;
 
 std::string caseName(const testing::TestParamInfo<VrvdCase>& info) { return info.param.name; }
 
+// d = 0.625 a - 0.0063 a^2 of a = |vdpp|, single precision: a = 8: 5 - 0.4032 = 4.5968; a = 9: 5.625 - 0.5103 =
+// 5.1147; a = 10: 6.25 - 0.63 = 5.62, split in halves of 2.81; a = 12: 7.5 - 0.9072 = 6.5928, halves of 3.2964.
 INSTANTIATE_TEST_SUITE_P(
     Associated, VerticalRectus,
     testing::Values(
@@ -278,6 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Oculomotor, VerticalRectus,
                                                   "LA"}),
                          caseName);
 
+// Both eyes limited: x = 0.5 |vdpp| / 2 goes to one eye on top of h = 0.625 |zvert| / 2 on both; vdpp 4: x = 1;
+// chin 10: h = 3.125 (3.125 + 1 = 4.125); chin -20: h = 6.25 (7.25).
 INSTANTIATE_TEST_SUITE_P(
     BothEyes, VerticalRectus,
     testing::Values(
