@@ -2,51 +2,24 @@
 
 #include <QDate>
 #include <QRegularExpression>
-#include <cstdlib>
 
 namespace velaro::ui {
 
 namespace {
 
-const QString kNotANumber = QStringLiteral("Bitte nur Zahlen eingeben!");
-const QString kNrcOnly = QStringLiteral("Bitte nur (J)a oder (N)ein eingeben!");
-const QString kSqeOnly = QStringLiteral("Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
-
-struct Range {
-  int lowest;  // smallest accepted absolute value
-  int highest;
-  QString message;
-};
-
-Range rangeOf(Family family) {
-  switch (family) {
-    case Family::Cyclo:
-      return {0, 50, QStringLiteral("Nur Zahlen von -50 to +50 [°]zulässig!")};
-    case Family::Excursion:
-      return {0, 11, QStringLiteral("Nur Zahlen von -11 bis +11 [mm] zulässig!")};
-    case Family::Elevation:
-      return {0, 8, QStringLiteral("Nur Zahlen von -8 bis +8 [mm] zulässig!")};
-    case Family::AxialLength:
-      return {17, 35, QStringLiteral("Nur Zahlen von 17 bis 35 [mm]zulässig!")};
-    default:
-      return {0, 50, QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!")};
-  }
-}
-
-QString numberRefusal(Family family, const QString& text) {
+QString numberRefusal(const FieldSpec& field, const QString& text) {
   const NumberReading reading = readBoxNumber(text);
-  if (!reading.whole) return kNotANumber;
-  int magnitude = std::abs(int{reading.value});
-  Range range = rangeOf(family);
-  return magnitude < range.lowest || magnitude > range.highest ? range.message : QString();
+  if (!reading.whole) return qText(kNotANumberMessage);
+  return field.windowAccepts(reading.value) ? QString() : qText(field.refusal);
 }
 
-KeyOutcome letterKey(QChar key, const QString& letters, const QString& message) {
+// A letter field takes its letters in either case; the key becomes the whole text.
+KeyOutcome letterKey(const FieldSpec& field, QChar key) {
   KeyOutcome outcome;
-  if (letters.contains(key))
+  if (key.toUpper().unicode() < 128 && field.acceptsLetter(std::string(1, char(key.toUpper().unicode()))))
     outcome.replaceText = QString(key);
   else
-    outcome.message = message;
+    outcome.message = qText(field.refusal);
   return outcome;
 }
 
@@ -58,80 +31,52 @@ KeyOutcome emptying(bool emptyFirst) {
 
 }  // namespace
 
-const FamilyRules& familyRules(Family family) {
-  static const FamilyRules angle{3, QStringLiteral("0"), FocusRule::EnableFillModes};
-  static const FamilyRules cyclo{3, QStringLiteral("0"), FocusRule::EnableColumnFillModes};
-  static const FamilyRules near{3, QStringLiteral("0"), FocusRule::DisableFillModes};
-  static const FamilyRules head{3, QStringLiteral("0"), FocusRule::SelectSingleValue};
-  static const FamilyRules excursion{3, QStringLiteral("10"), FocusRule::SelectSingleValue};
-  static const FamilyRules elevation{3, QStringLiteral("7"), FocusRule::SelectSingleValue};
-  static const FamilyRules axial{2, QStringLiteral("24"), FocusRule::SelectSingleValue};
-  static const FamilyRules nrc{1, QStringLiteral("N"), FocusRule::SelectSingleValue};
-  static const FamilyRules sqe{1, QStringLiteral("R"), FocusRule::SelectSingleValue};
-  static const FamilyRules surname{0, QStringLiteral("Name"), FocusRule::None};
-  static const FamilyRules firstName{0, QStringLiteral("Vorname"), FocusRule::None};
-  static const FamilyRules date{0, QString(), FocusRule::None};
+FocusRule focusRule(Family family) {
   switch (family) {
     case Family::Angle:
-      return angle;
+      return FocusRule::EnableFillModes;
     case Family::Cyclo:
-      return cyclo;
+      return FocusRule::EnableColumnFillModes;
     case Family::Near:
-      return near;
-    case Family::HeadPosture:
-      return head;
-    case Family::Excursion:
-      return excursion;
-    case Family::Elevation:
-      return elevation;
-    case Family::AxialLength:
-      return axial;
-    case Family::Nrc:
-      return nrc;
-    case Family::Sqe:
-      return sqe;
+      return FocusRule::DisableFillModes;
     case Family::Surname:
-      return surname;
     case Family::FirstName:
-      return firstName;
     case Family::Date:
-      return date;
+      return FocusRule::None;
+    default:
+      return FocusRule::SelectSingleValue;
   }
-  return date;
 }
 
-KeyOutcome keyOutcome(Family family, const QString& text, QChar key) {
-  switch (family) {
+KeyOutcome keyOutcome(const FieldSpec& field, const QString& text, QChar key) {
+  const bool full = field.limits.keyLength > 0 && text.size() >= field.limits.keyLength;
+  switch (field.family) {
     case Family::Nrc:
-      return letterKey(key, QStringLiteral("JjNn"), kNrcOnly);
     case Family::Sqe:
-      return letterKey(key, QStringLiteral("RrLlBb"), kSqeOnly);
+      return letterKey(field, key);
     case Family::Surname:
     case Family::FirstName:
     case Family::Date:
       return emptying(key == kBackspace);
     case Family::AxialLength:
-      return emptying(key == kBackspace || text.size() >= familyRules(family).maxLength);
+      return emptying(key == kBackspace || full);
     default:
-      return emptying(key == u'-' || key == u'+' || key == kBackspace || text.size() >= familyRules(family).maxLength);
+      return emptying(key == u'-' || key == u'+' || key == kBackspace || full);
   }
 }
 
-QString leaveRefusal(Family family, const QString& text) {
-  switch (family) {
+QString leaveRefusal(const FieldSpec& field, const QString& text) {
+  switch (field.family) {
     case Family::Nrc:
-      return text.toUpper() == u"J" || text.toUpper() == u"N" ? QString() : kNrcOnly;
     case Family::Sqe:
-      return QStringList{"R", "L", "B"}.contains(text.toUpper()) ? QString() : kSqeOnly;
+      return field.acceptsLetter(text.toUpper().toStdString()) ? QString() : qText(field.refusal);
     case Family::Surname:
-      return text.size() > 30 ? QStringLiteral("Input must not exceed 30 characters!") : QString();
     case Family::FirstName:
-      return text.size() > 20 ? QStringLiteral("Bitte nicht mehr als 20 Zeichen eingeben!") : QString();
+      return text.size() > field.limits.textLength ? qText(field.refusal) : QString();
     case Family::Date:
-      return text == kDatePrompt || parseDate(text) ? QString()
-                                                    : QStringLiteral("Bitte korrektes Datum als TT.MM.JJJJ eingeben!");
+      return text == qText(field.defaultText) || parseDate(text) ? QString() : qText(field.refusal);
     default:
-      return numberRefusal(family, text);
+      return numberRefusal(field, text);
   }
 }
 

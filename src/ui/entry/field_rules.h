@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 #include "casedata/case_record.h"
 #include "ui/entry/box_table.h"
@@ -18,13 +19,12 @@ enum class FocusRule {
   SelectSingleValue,      // select "Einzelwerte", disable the three others
 };
 
-struct FamilyRules {
-  int maxLength = 0;    // 0: no limit
-  QString defaultText;  // restored when the box is left empty; empty: the family has none
-  FocusRule focus = FocusRule::None;
-};
+FocusRule focusRule(Family family);
 
-const FamilyRules& familyRules(Family family);
+// A catalogue text as the window shows it.
+inline QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr QChar kBackspace = u'\b';
 
@@ -35,14 +35,11 @@ struct KeyOutcome {
   QString message;                     // refusal shown before the key takes its usual effect
 };
 
-KeyOutcome keyOutcome(Family family, const QString& text, QChar key);
+KeyOutcome keyOutcome(const FieldSpec& field, const QString& text, QChar key);
 
 // The refusal message for leaving a box that holds `text`, or an empty string when it may be left.
-// An empty text has already been replaced by the family's default.
-QString leaveRefusal(Family family, const QString& text);
-
-// The text the date boxes hold until a date is typed.
-inline const QString kDatePrompt = QStringLiteral("TT.MM.JJJJ");
+// An empty text has already been replaced by the field's default.
+QString leaveRefusal(const FieldSpec& field, const QString& text);
 
 // The one reader of a measurement box's text, for the value stored and the leave check alike.
 NumberReading readBoxNumber(const QString& text);

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "engine/indication.h"
 #include "ui/common/app_state.h"
@@ -50,7 +51,7 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // Fill modes (fill_modes.cpp).
   void spread(const EntryBox& source);
-  void copyTo(const EntryBox& source, const QStringList& targets);
+  void copyTo(const EntryBox& source, const std::vector<FieldId>& targets);
   void fillModeSelected(const QString& mode);
   void enableAllFields();
 
@@ -70,7 +71,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void showResult(const IndicationOutput& out);
   void printout();
 
-  EntryBox& box(const QString& name) const;
+  EntryBox& box(FieldId id) const;
   QRadioButton& option(const QString& name) const;
   bool isSelected(const QString& option) const;
 

@@ -1,6 +1,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ui/entry/frm_in_out.h"
 
@@ -10,20 +12,22 @@ namespace {
 
 const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn"};
 
-const QStringList kConcomitantBoxes = {"txtHDPP", "txtHDN",  "txtHDO",  "txtHDU", "txtVDLI", "txtVDPP",
-                                       "txtVDRE", "txtALRA", "txtALLA", "txtNRC", "txtSQE"};
-const QStringList kTrochlearBoxes = {"txtHDPP",  "txtHDN",  "txtHDO",   "txtHDU",   "txtVDLIO", "txtVDO",
-                                     "txtVDREO", "txtVDLI", "txtVDPP",  "txtVDRE",  "txtVDLIU", "txtVDU",
-                                     "txtVDREU", "txtCDO",  "txtCDPP",  "txtCDU",   "txtALRA",  "txtALLA",
-                                     "txtNRC",   "txtSQE",  "txtZHORZ", "txtZVERT", "txtZNEIG"};
-const QStringList kAbducensBoxes = {"txtHDPP", "txtHDN",   "txtHDLI",  "txtHDRE",  "txtALRA",  "txtALLA", "txtNRC",
-                                    "txtSQE",  "txtLAABD", "txtLAADD", "txtRAABD", "txtRAADD", "txtZHORZ"};
+using I = FieldId;
+using Boxes = std::vector<FieldId>;
+
+const Boxes kConcomitantBoxes = {I::hdpp, I::hdn,  I::hdo,  I::hdu, I::vdli, I::vdpp,
+                                 I::vdre, I::alra, I::alla, I::nrc, I::sqe};
+const Boxes kTrochlearBoxes = {I::hdpp, I::hdn,  I::hdo,   I::hdu, I::vdlio, I::vdo,   I::vdreo, I::vdli,
+                               I::vdpp, I::vdre, I::vdliu, I::vdu, I::vdreu, I::cdo,   I::cdpp,  I::cdu,
+                               I::alra, I::alla, I::nrc,   I::sqe, I::zhorz, I::zvert, I::zneig};
+const Boxes kAbducensBoxes = {I::hdpp, I::hdn,   I::hdli,  I::hdre,  I::alra,  I::alla, I::nrc,
+                              I::sqe,  I::laabd, I::laadd, I::raabd, I::raadd, I::zhorz};
 
 struct GroupSpec {
   const char* option;
   DiagGroup group;
   const char* nrc;
-  const QStringList* enabledBoxes;  // null: every measurement box
+  const Boxes* enabledBoxes;  // null: every measurement box
 };
 
 const std::array<GroupSpec, 6> kGroups = {{
@@ -59,13 +63,13 @@ void FrmInOut::groupSelected(const QString& name) {
   disableFillModes();
   for (const GroupSpec& other : kGroups)
     if (&other != &spec) option(QLatin1String(other.option)).setEnabled(false);
-  box(QStringLiteral("txtNRC")).setText(QLatin1String(spec.nrc));
+  box(I::nrc).setText(QLatin1String(spec.nrc));
   if (!spec.enabledBoxes) {
     enableAllFields();
   } else {
     for (EntryBox* entry : controls_.boxes)
-      if (isMeasurementFamily(entry->spec().family))
-        entry->setEnabled(spec.enabledBoxes->contains(entry->objectName()));
+      if (isMeasurementFamily(entry->spec().family()))
+        entry->setEnabled(std::ranges::find(*spec.enabledBoxes, entry->spec().id) != spec.enabledBoxes->end());
   }
   if (spec.group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
 }
