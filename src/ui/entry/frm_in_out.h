@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/indication.h"
+#include "form/fill_rules.h"
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
@@ -50,6 +51,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void focusNextSharing(const QKeySequence& key);
 
   // Fill modes (fill_modes.cpp).
+  form::FillMode selectedFillMode() const;
   void spread(const EntryBox& source);
   void copyTo(const EntryBox& source, const std::vector<FieldId>& targets);
   void fillModeSelected(const QString& mode);
@@ -60,6 +62,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void disableFillModes();
   void resetFillModes();
   void resetDiagnosisOptions();
+  DiagGroup selectedGroup() const;
   bool anyGroupSelected() const;
 
   // Commands (form_commands.cpp).

@@ -1,9 +1,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <algorithm>
 #include <array>
-#include <vector>
 
+#include "form/group_rules.h"
 #include "ui/entry/frm_in_out.h"
 
 namespace velaro::ui {
@@ -12,31 +11,18 @@ namespace {
 
 const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn"};
 
-using I = FieldId;
-using Boxes = std::vector<FieldId>;
-
-const Boxes kConcomitantBoxes = {I::hdpp, I::hdn,  I::hdo,  I::hdu, I::vdli, I::vdpp,
-                                 I::vdre, I::alra, I::alla, I::nrc, I::sqe};
-const Boxes kTrochlearBoxes = {I::hdpp, I::hdn,  I::hdo,   I::hdu, I::vdlio, I::vdo,   I::vdreo, I::vdli,
-                               I::vdpp, I::vdre, I::vdliu, I::vdu, I::vdreu, I::cdo,   I::cdpp,  I::cdu,
-                               I::alra, I::alla, I::nrc,   I::sqe, I::zhorz, I::zvert, I::zneig};
-const Boxes kAbducensBoxes = {I::hdpp, I::hdn,   I::hdli,  I::hdre,  I::alra,  I::alla, I::nrc,
-                              I::sqe,  I::laabd, I::laadd, I::raabd, I::raadd, I::zhorz};
-
 struct GroupSpec {
   const char* option;
   DiagGroup group;
-  const char* nrc;
-  const Boxes* enabledBoxes;  // null: every measurement box
 };
 
 const std::array<GroupSpec, 6> kGroups = {{
-    {"optBegleit", DiagGroup::optBegleit, "N", &kConcomitantBoxes},
-    {"optLabET", DiagGroup::optLabET, "N", &kConcomitantBoxes},
-    {"optParese", DiagGroup::optParese, "J", nullptr},
-    {"optN4Par", DiagGroup::optN4Par, "J", &kTrochlearBoxes},
-    {"optN6Par", DiagGroup::optN6Par, "J", &kAbducensBoxes},
-    {"optRetrakt", DiagGroup::optRetrakt, "J", &kAbducensBoxes},
+    {"optBegleit", DiagGroup::optBegleit},
+    {"optLabET", DiagGroup::optLabET},
+    {"optParese", DiagGroup::optParese},
+    {"optN4Par", DiagGroup::optN4Par},
+    {"optN6Par", DiagGroup::optN6Par},
+    {"optRetrakt", DiagGroup::optRetrakt},
 }};
 
 const GroupSpec& groupOf(const QString& option) {
@@ -63,14 +49,8 @@ void FrmInOut::groupSelected(const QString& name) {
   disableFillModes();
   for (const GroupSpec& other : kGroups)
     if (&other != &spec) option(QLatin1String(other.option)).setEnabled(false);
-  box(I::nrc).setText(QLatin1String(spec.nrc));
-  if (!spec.enabledBoxes) {
-    enableAllFields();
-  } else {
-    for (EntryBox* entry : controls_.boxes)
-      if (isMeasurementFamily(entry->spec().family()))
-        entry->setEnabled(std::ranges::find(*spec.enabledBoxes, entry->spec().id) != spec.enabledBoxes->end());
-  }
+  box(FieldId::nrc).setText(qText(form::nrcPreset(spec.group)));
+  for (EntryBox* entry : controls_.boxes) entry->setEnabled(form::enabledInGroup(entry->spec().id, spec.group));
   if (spec.group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
 }
 
@@ -95,10 +75,12 @@ void FrmInOut::resetDiagnosisOptions() {
   state_.record.diagGroup = DiagGroup::None;
 }
 
-bool FrmInOut::anyGroupSelected() const {
+DiagGroup FrmInOut::selectedGroup() const {
   for (const GroupSpec& spec : kGroups)
-    if (isSelected(QLatin1String(spec.option))) return true;
-  return false;
+    if (isSelected(QLatin1String(spec.option))) return spec.group;
+  return DiagGroup::None;
 }
+
+bool FrmInOut::anyGroupSelected() const { return selectedGroup() != DiagGroup::None; }
 
 }  // namespace velaro::ui
