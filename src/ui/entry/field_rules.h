@@ -6,27 +6,25 @@
 #include <string_view>
 
 #include "casedata/case_record.h"
+#include "form/field_rules.h"
 #include "ui/entry/box_table.h"
 
 namespace velaro::ui {
 
-// What focusing a box does to the fill-mode options while no diagnosis group is chosen.
-enum class FocusRule {
-  None,
-  EnableFillModes,        // grid: enable all three
-  EnableColumnFillModes,  // ZD: enable "alle" and "Spalte", disable "Zeile"
-  DisableFillModes,       // near angle: disable all three, keep the selection
-  SelectSingleValue,      // select "Einzelwerte", disable the three others
-};
+using form::FocusRule;
+using form::focusRule;
 
-FocusRule focusRule(Family family);
+// A box's text as the window's Qt-free rules read it.
+inline std::u16string_view u16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
 
 // A catalogue text as the window shows it.
 inline QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr QChar kBackspace = u'\b';
+constexpr QChar kBackspace = form::kBackspace;
 
 // What a typed character (Backspace as kBackspace) does before the box itself handles it.
 struct KeyOutcome {
