@@ -6,5 +6,5 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
-# The engine and the command once more under the address and undefined-behaviour sanitizers.
+# The engine, the command and the windows once more under the address and undefined-behaviour sanitizers.
 bash scripts/sanitizer-tests.sh

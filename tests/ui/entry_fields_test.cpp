@@ -21,15 +21,14 @@ using namespace velaro::ui;
 
 namespace {
 
-const BoxSpec& specOf(const QString& name) {
-  for (const BoxSpec& spec : boxTable())
-    if (name == QLatin1String(spec.name)) return spec;
+const FieldSpec& specOf(const QString& name) {
+  if (const FieldSpec* spec = fieldByBoxName(name.toStdString())) return *spec;
   qFatal("no box %s", qPrintable(name));
 }
 
 // The value a box's field holds in the record, as text: numbers, letters and names alike.
 QString fieldText(const CaseRecord& record, const QString& name) {
-  const BoxSpec& spec = specOf(name);
+  const FieldSpec& spec = specOf(name);
   if (spec.number) return QString::number(record.*spec.number);
   if (spec.text) return QString::fromStdString(record.*spec.text);
   const std::optional<Date>& date = record.*spec.date;

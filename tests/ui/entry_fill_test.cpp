@@ -53,9 +53,8 @@ class EntryFillTest : public QObject {
   }
 
   int16_t field(const QString& name) const {
-    for (const BoxSpec& spec : boxTable())
-      if (name == QLatin1String(spec.name)) return state->record.*spec.number;
-    return -1;
+    const FieldSpec* spec = fieldByBoxName(name.toStdString());
+    return spec && spec->number ? state->record.*spec->number : int16_t{-1};
   }
 
   // Every angle box shows `value` when listed, else its load text "0"; the record follows.
@@ -182,8 +181,8 @@ class EntryFillTest : public QObject {
     QFETCH(QString, nrc);
     box("txtNRC")->setText(nrc == "J" ? "N" : "J");  // the preset must really change it
     click(group);
-    for (const BoxSpec& spec : boxTable()) {
-      const QString name = QLatin1String(spec.name);
+    for (const FieldSpec& spec : fieldCatalogue()) {
+      const QString name = QString::fromUtf8(spec.boxName.data(), spec.boxName.size());
       const bool expected = enabled.contains(name) || !isMeasurementFamily(spec.family);
       QVERIFY2(box(name)->isEnabled() == expected, qPrintable(name));
     }

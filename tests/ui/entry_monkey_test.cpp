@@ -14,6 +14,7 @@
 #include <random>
 
 #include "casedata/case_record.h"
+#include "casedata/field_catalogue.h"
 #include "ui/common/app_state.h"
 #include "ui/common/message_box.h"
 #include "ui/common/window_host.h"
@@ -33,35 +34,6 @@ class QuietHost : public velaro::ui::WindowHost {
   void endProgram() override { ended = true; }
   bool ended = false;
 };
-
-// A measurement box, its field and the largest absolute value (and for the axial lengths the
-// smallest) that leaving it accepts.
-struct MeasurementBox {
-  const char* name;
-  int16_t CaseRecord::*field;
-  int lowest;
-  int highest;
-};
-
-constexpr MeasurementBox kNumberBoxes[] = {
-    {"txtHDLIO", &CaseRecord::hdlio, 0, 50}, {"txtVDLIO", &CaseRecord::vdlio, 0, 50},
-    {"txtHDO", &CaseRecord::hdo, 0, 50},     {"txtVDO", &CaseRecord::vdo, 0, 50},
-    {"txtCDO", &CaseRecord::cdo, 0, 50},     {"txtHDREO", &CaseRecord::hdreo, 0, 50},
-    {"txtVDREO", &CaseRecord::vdreo, 0, 50}, {"txtHDLI", &CaseRecord::hdli, 0, 50},
-    {"txtVDLI", &CaseRecord::vdli, 0, 50},   {"txtHDPP", &CaseRecord::hdpp, 0, 50},
-    {"txtVDPP", &CaseRecord::vdpp, 0, 50},   {"txtCDPP", &CaseRecord::cdpp, 0, 50},
-    {"txtHDRE", &CaseRecord::hdre, 0, 50},   {"txtVDRE", &CaseRecord::vdre, 0, 50},
-    {"txtHDLIU", &CaseRecord::hdliu, 0, 50}, {"txtVDLIU", &CaseRecord::vdliu, 0, 50},
-    {"txtHDU", &CaseRecord::hdu, 0, 50},     {"txtVDU", &CaseRecord::vdu, 0, 50},
-    {"txtCDU", &CaseRecord::cdu, 0, 50},     {"txtHDREU", &CaseRecord::hdreu, 0, 50},
-    {"txtVDREU", &CaseRecord::vdreu, 0, 50}, {"txtHDN", &CaseRecord::hdn, 0, 50},
-    {"txtALRA", &CaseRecord::alra, 17, 35},  {"txtALLA", &CaseRecord::alla, 17, 35},
-    {"txtRAAUF", &CaseRecord::raauf, 0, 8},  {"txtLAAUF", &CaseRecord::laauf, 0, 8},
-    {"txtRAABW", &CaseRecord::raabw, 0, 11}, {"txtLAABW", &CaseRecord::laabw, 0, 11},
-    {"txtRAABD", &CaseRecord::raabd, 0, 11}, {"txtRAADD", &CaseRecord::raadd, 0, 11},
-    {"txtLAABD", &CaseRecord::laabd, 0, 11}, {"txtLAADD", &CaseRecord::laadd, 0, 11},
-    {"txtZHORZ", &CaseRecord::zhorz, 0, 50}, {"txtZNEIG", &CaseRecord::zneig, 0, 50},
-    {"txtZVERT", &CaseRecord::zvert, 0, 50}};
 
 // The monkey's own reading of a box as the user sees it: blanks, then a number with optional
 // sign, fraction and exponent; the rest is ignored. Halves go to the even neighbour and values
@@ -250,39 +222,37 @@ class Monkey {
   QWidget* settledFocus_ = nullptr;  // where the focus rested after the last step settled
 };
 
+QString boxName(const velaro::FieldSpec& spec) { return QString::fromUtf8(spec.boxName.data(), spec.boxName.size()); }
+
 // The first field that does not hold the value its box shows; empty when all agree.
 QString fieldMismatch(const velaro::ui::FrmInOut& form, const CaseRecord& record) {
-  for (const MeasurementBox& m : kNumberBoxes) {
-    const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(m.name));
-    if (!box) return QStringLiteral("no box ") + m.name;
+  for (const velaro::FieldSpec& spec : velaro::fieldCatalogue()) {
+    if (!spec.number && !(spec.text && velaro::isMeasurementFamily(spec.family))) continue;
+    const auto* box = form.findChild<QLineEdit*>(boxName(spec));
+    if (!box) return QStringLiteral("no box ") + boxName(spec);
+    if (spec.text) {
+      if (box->text().toUpper().toStdString() != record.*spec.text)
+        return QStringLiteral("%1 shows \"%2\" but the field holds \"%3\"")
+            .arg(boxName(spec), box->text(), QString::fromStdString(record.*spec.text));
+      continue;
+    }
     const int shown = seenNumber(box->text()).value;
-    const int16_t field = record.*m.field;
+    const int16_t field = record.*spec.number;
     // An indication replaces a missing axial length by 24 in the record only.
-    const bool axialReplaced = m.lowest > 0 && shown == 0 && field == 24;
+    const bool axialReplaced = spec.family == velaro::FieldFamily::AxialLength && shown == 0 && field == 24;
     if (field != shown && !axialReplaced)
-      return QStringLiteral("%1 shows \"%2\" but the field holds %3").arg(m.name, box->text()).arg(field);
-  }
-  const std::pair<const char*, const std::string*> letters[] = {{"txtNRC", &record.nrc}, {"txtSQE", &record.sqe}};
-  for (const auto& [name, field] : letters) {
-    const auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name));
-    if (!box) return QStringLiteral("no box ") + name;
-    if (box->text().toUpper().toStdString() != *field)
-      return QStringLiteral("%1 shows \"%2\" but the field holds \"%3\"")
-          .arg(name, box->text(), QString::fromStdString(*field));
+      return QStringLiteral("%1 shows \"%2\" but the field holds %3").arg(boxName(spec), box->text()).arg(field);
   }
   return {};
 }
 
 // Whether leaving a box with this text should have been accepted.
 bool acceptedOnLeaving(const QString& name, const QString& text) {
-  if (name == QLatin1String("txtNRC")) return text == u"J" || text == u"N";
-  if (name == QLatin1String("txtSQE")) return text == u"R" || text == u"L" || text == u"B";
-  for (const MeasurementBox& m : kNumberBoxes) {
-    if (name != QLatin1String(m.name)) continue;
-    const SeenNumber seen = seenNumber(text);
-    return seen.alone && std::abs(seen.value) >= m.lowest && std::abs(seen.value) <= m.highest;
-  }
-  return true;  // patient data: not the monkey's concern
+  const velaro::FieldSpec* spec = velaro::fieldByBoxName(name.toStdString());
+  if (!spec || !velaro::isMeasurementFamily(spec->family)) return true;  // patient data: not the monkey's concern
+  if (spec->text) return spec->acceptsLetter(text.toStdString());
+  const SeenNumber seen = seenNumber(text);
+  return seen.alone && spec->windowAccepts(seen.value);
 }
 
 // The first box the user left that holds an entry its leave check should have refused.

@@ -39,10 +39,10 @@ class VisibleTextFilter : public QValidator {
 
 EntryBox::EntryBox(const BoxSpec& spec, BoxEvents& events, QWidget* parent)
     : QLineEdit(parent), spec_(spec), events_(&events) {
-  setObjectName(QString::fromLatin1(spec.name));
+  setObjectName(qText(spec.field().boxName));
   setToolTip(QString::fromUtf8(spec.tooltip));
-  if (int length = familyRules(spec.family).maxLength; length > 0) setMaxLength(length);
-  if (isMeasurementFamily(spec.family)) setAlignment(Qt::AlignCenter);
+  if (int length = spec.field().limits.keyLength; length > 0) setMaxLength(length);
+  if (isMeasurementFamily(spec.family())) setAlignment(Qt::AlignCenter);
   setValidator(new VisibleTextFilter(this));
   setAcceptDrops(false);
 }

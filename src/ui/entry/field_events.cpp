@@ -8,7 +8,7 @@
 namespace velaro::ui {
 
 bool FrmInOut::keyTyped(EntryBox& box, QChar key) {
-  const KeyOutcome outcome = keyOutcome(box.spec().family, box.text(), key);
+  const KeyOutcome outcome = keyOutcome(box.spec().field(), box.text(), key);
   if (outcome.emptyFirst) box.setText(QString());
   if (!outcome.message.isEmpty()) {
     MessageBox::information(this, outcome.message);
@@ -26,7 +26,7 @@ void FrmInOut::focusArrived(EntryBox& box) {
   if (refusing_) return;
   activeBox_ = &box;
   if (anyGroupSelected()) return;
-  applyFocusRule(familyRules(box.spec().family).focus);
+  applyFocusRule(focusRule(box.spec().family()));
 }
 
 void FrmInOut::applyFocusRule(FocusRule rule) {
@@ -62,7 +62,7 @@ void FrmInOut::focusLeft(EntryBox& box) {
 void FrmInOut::doubleClicked(EntryBox& box) { box.setText(QString()); }
 
 void FrmInOut::boxChanged(EntryBox& box) {
-  const Family family = box.spec().family;
+  const Family family = box.spec().family();
   if ((family == Family::Nrc || family == Family::Sqe) && box.text() != box.text().toUpper())
     box.setText(box.text().toUpper());
   storeValue(box);
@@ -71,21 +71,21 @@ void FrmInOut::boxChanged(EntryBox& box) {
 }
 
 void FrmInOut::storeValue(const EntryBox& box) {
-  const BoxSpec& spec = box.spec();
+  const FieldSpec& field = box.spec().field();
   CaseRecord& record = state_.record;
-  if (spec.number) {
-    record.*spec.number = readBoxNumber(box.text()).value;
-  } else if (spec.text) {
-    record.*spec.text = box.text().toStdString();
-  } else if (spec.date) {
-    if (std::optional<Date> date = parseDate(box.text())) record.*spec.date = date;
+  if (field.number) {
+    record.*field.number = readBoxNumber(box.text()).value;
+  } else if (field.text) {
+    record.*field.text = box.text().toStdString();
+  } else if (field.date) {
+    if (std::optional<Date> date = parseDate(box.text())) record.*field.date = date;
   }
 }
 
 bool FrmInOut::leaveCheckPasses(EntryBox& box) {
-  const FamilyRules& rules = familyRules(box.spec().family);
-  if (box.text().isEmpty() && !rules.defaultText.isEmpty()) box.setText(rules.defaultText);
-  const QString message = leaveRefusal(box.spec().family, box.text());
+  const FieldSpec& field = box.spec().field();
+  if (box.text().isEmpty() && field.emptyTakesDefault()) box.setText(qText(field.defaultText));
+  const QString message = leaveRefusal(field, box.text());
   if (message.isEmpty()) return true;
   refuse(box, message);
   return false;
@@ -101,7 +101,8 @@ void FrmInOut::refuse(EntryBox& box, const QString& message) {
   QTimer::singleShot(0, this, [this, message] {
     MessageBox::information(this, message);
     if (EntryBox* target = refusing_.data()) {
-      if (target->spec().family == Family::Date) target->setText(kDatePrompt);
+      const FieldSpec& field = target->spec().field();
+      if (field.family == Family::Date) target->setText(qText(field.defaultText));
       target->activateWindow();  // the message box may have left no window active
       target->setFocus(Qt::OtherFocusReason);
     }

@@ -3,30 +3,28 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 #include "casedata/case_record.h"
+#include "form/field_rules.h"
 #include "ui/entry/box_table.h"
 
 namespace velaro::ui {
 
-// What focusing a box does to the fill-mode options while no diagnosis group is chosen.
-enum class FocusRule {
-  None,
-  EnableFillModes,        // grid: enable all three
-  EnableColumnFillModes,  // ZD: enable "alle" and "Spalte", disable "Zeile"
-  DisableFillModes,       // near angle: disable all three, keep the selection
-  SelectSingleValue,      // select "Einzelwerte", disable the three others
-};
+using form::FocusRule;
+using form::focusRule;
 
-struct FamilyRules {
-  int maxLength = 0;    // 0: no limit
-  QString defaultText;  // restored when the box is left empty; empty: the family has none
-  FocusRule focus = FocusRule::None;
-};
+// A box's text as the window's Qt-free rules read it.
+inline std::u16string_view u16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
 
-const FamilyRules& familyRules(Family family);
+// A catalogue text as the window shows it.
+inline QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-constexpr QChar kBackspace = u'\b';
+constexpr QChar kBackspace = form::kBackspace;
 
 // What a typed character (Backspace as kBackspace) does before the box itself handles it.
 struct KeyOutcome {
@@ -35,14 +33,11 @@ struct KeyOutcome {
   QString message;                     // refusal shown before the key takes its usual effect
 };
 
-KeyOutcome keyOutcome(Family family, const QString& text, QChar key);
+KeyOutcome keyOutcome(const FieldSpec& field, const QString& text, QChar key);
 
 // The refusal message for leaving a box that holds `text`, or an empty string when it may be left.
-// An empty text has already been replaced by the family's default.
-QString leaveRefusal(Family family, const QString& text);
-
-// The text the date boxes hold until a date is typed.
-inline const QString kDatePrompt = QStringLiteral("TT.MM.JJJJ");
+// An empty text has already been replaced by the field's default.
+QString leaveRefusal(const FieldSpec& field, const QString& text);
 
 // The one reader of a measurement box's text, for the value stored and the leave check alike.
 NumberReading readBoxNumber(const QString& text);

@@ -12,49 +12,15 @@ namespace velaro::ui {
 
 namespace {
 
-// The texts the load sequence sets, in its order.
-const std::pair<const char*, const char*> kLoadTexts[] = {
-    {"txtName", "Name"},
-    {"txtFirstname", "Vorname"},
-    {"txtDoBirth", "TT.MM.JJJJ"},
-    {"txtDoExam", "TT.MM.JJJJ"},
-    {"txtHDLIO", "0"},
-    {"txtHDLI", "0"},
-    {"txtHDLIU", "0"},
-    {"txtHDO", "0"},
-    {"txtHDPP", "0"},
-    {"txtHDU", "0"},
-    {"txtHDREO", "0"},
-    {"txtHDRE", "0"},
-    {"txtHDREU", "0"},
-    {"txtHDN", "0"},
-    {"txtVDLIO", "0"},
-    {"txtVDLI", "0"},
-    {"txtVDLIU", "0"},
-    {"txtVDO", "0"},
-    {"txtVDPP", "0"},
-    {"txtVDU", "0"},
-    {"txtVDREO", "0"},
-    {"txtVDRE", "0"},
-    {"txtVDREU", "0"},
-    {"txtCDO", "0"},
-    {"txtCDPP", "0"},
-    {"txtCDU", "0"},
-    {"txtALLA", "24"},
-    {"txtALRA", "24"},
-    {"txtNRC", "N"},
-    {"txtSQE", "R"},
-    {"txtLAAUF", "7"},
-    {"txtLAABW", "10"},
-    {"txtLAABD", "10"},
-    {"txtLAADD", "10"},
-    {"txtRAAUF", "7"},
-    {"txtRAABW", "10"},
-    {"txtRAABD", "10"},
-    {"txtRAADD", "10"},
-    {"txtZHORZ", "0"},
-    {"txtZNEIG", "0"},
-    {"txtZVERT", "0"},
+// The order in which the load sequence sets the default texts.
+const FieldId kLoadOrder[] = {
+    FieldId::name,  FieldId::firstname, FieldId::dobirth, FieldId::doexam, FieldId::hdlio, FieldId::hdli,
+    FieldId::hdliu, FieldId::hdo,       FieldId::hdpp,    FieldId::hdu,    FieldId::hdreo, FieldId::hdre,
+    FieldId::hdreu, FieldId::hdn,       FieldId::vdlio,   FieldId::vdli,   FieldId::vdliu, FieldId::vdo,
+    FieldId::vdpp,  FieldId::vdu,       FieldId::vdreo,   FieldId::vdre,   FieldId::vdreu, FieldId::cdo,
+    FieldId::cdpp,  FieldId::cdu,       FieldId::alla,    FieldId::alra,   FieldId::nrc,   FieldId::sqe,
+    FieldId::laauf, FieldId::laabw,     FieldId::laabd,   FieldId::laadd,  FieldId::raauf, FieldId::raabw,
+    FieldId::raabd, FieldId::raadd,     FieldId::zhorz,   FieldId::zneig,  FieldId::zvert,
 };
 
 QColor colourOf(TextColour colour, const QColor& windowText) {
@@ -106,7 +72,7 @@ void FrmInOut::loadSequence() {
   resetFillModes();
   resetDiagnosisOptions();
   enableAllFields();
-  for (const auto& [name, text] : kLoadTexts) box(QLatin1String(name)).setText(QString::fromUtf8(text));
+  for (FieldId id : kLoadOrder) box(id).setText(qText(field(id).defaultText));
   controls_.txtIndikation->hide();
   controls_.txtHinweis->hide();
 }
@@ -124,7 +90,7 @@ void FrmInOut::newData() {
   clearResult();
   initCaseData(state_.record, state_.store);
   loadSequence();
-  box(QStringLiteral("txtName")).setFocus(Qt::OtherFocusReason);  // the next patient starts with the name
+  box(FieldId::name).setFocus(Qt::OtherFocusReason);  // the next patient starts with the name
 }
 
 void FrmInOut::indication() {

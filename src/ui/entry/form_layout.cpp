@@ -159,13 +159,13 @@ void addTitle(QWidget& form) {
 void addBoxes(QWidget& form, QWidget* patientFrame, BoxEvents& events, Controls& controls, std::vector<TabStop>& tabs) {
   const QFont boxFont = msSansSerif(12);
   for (const BoxSpec& spec : boxTable()) {
-    bool patient = !isMeasurementFamily(spec.family);
+    bool patient = !isMeasurementFamily(spec.family());
     auto* box = new EntryBox(spec, events, patient ? patientFrame : &form);
     box->setFont(boxFont);
     box->setGeometry(placed(patient ? kPatientFrame : kWindow, spec.x, spec.y, spec.width, kBoxHeight));
-    box->setText(spec.family == Family::Date ? kDatePrompt : familyRules(spec.family).defaultText);
+    box->setText(qText(spec.field().defaultText));
     controls.boxes.push_back(box);
-    controls.boxByName.insert(box->objectName(), box);
+    controls.boxById[static_cast<size_t>(spec.id)] = box;
     tabs.push_back({spec.tab, box});
   }
 }

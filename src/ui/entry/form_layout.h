@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <vector>
+
+#include "casedata/field_catalogue.h"
 
 class QButtonGroup;
 class QPainter;
@@ -19,7 +22,7 @@ class EntryBox;
 // The controls of the working window that its handlers reach.
 struct Controls {
   std::vector<EntryBox*> boxes;  // in tab order
-  QHash<QString, EntryBox*> boxByName;
+  std::array<EntryBox*, kFieldCount> boxById{};
   QHash<QString, QRadioButton*> options;
   QButtonGroup* optionFrameGroup = nullptr;  // the nine options of the frame's selection group
   QButtonGroup* labETGroup = nullptr;        // optLabET alone

@@ -63,7 +63,7 @@ FrmInOut::~FrmInOut() {
   }
 }
 
-EntryBox& FrmInOut::box(const QString& name) const { return *controls_.boxByName.value(name); }
+EntryBox& FrmInOut::box(FieldId id) const { return *controls_.boxById[static_cast<size_t>(id)]; }
 
 QRadioButton& FrmInOut::option(const QString& name) const { return *controls_.options.value(name); }
 

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "engine/indication.h"
+#include "form/fill_rules.h"
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
@@ -49,8 +51,9 @@ class FrmInOut : public QWidget, private BoxEvents {
   void focusNextSharing(const QKeySequence& key);
 
   // Fill modes (fill_modes.cpp).
+  form::FillMode selectedFillMode() const;
   void spread(const EntryBox& source);
-  void copyTo(const EntryBox& source, const QStringList& targets);
+  void copyTo(const EntryBox& source, const std::vector<FieldId>& targets);
   void fillModeSelected(const QString& mode);
   void enableAllFields();
 
@@ -59,6 +62,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void disableFillModes();
   void resetFillModes();
   void resetDiagnosisOptions();
+  DiagGroup selectedGroup() const;
   bool anyGroupSelected() const;
 
   // Commands (form_commands.cpp).
@@ -70,7 +74,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void showResult(const IndicationOutput& out);
   void printout();
 
-  EntryBox& box(const QString& name) const;
+  EntryBox& box(FieldId id) const;
   QRadioButton& option(const QString& name) const;
   bool isSelected(const QString& option) const;
 

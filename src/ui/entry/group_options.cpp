@@ -2,6 +2,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "form/group_rules.h"
 #include "ui/entry/frm_in_out.h"
 
 namespace velaro::ui {
@@ -10,29 +11,18 @@ namespace {
 
 const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn"};
 
-const QStringList kConcomitantBoxes = {"txtHDPP", "txtHDN",  "txtHDO",  "txtHDU", "txtVDLI", "txtVDPP",
-                                       "txtVDRE", "txtALRA", "txtALLA", "txtNRC", "txtSQE"};
-const QStringList kTrochlearBoxes = {"txtHDPP",  "txtHDN",  "txtHDO",   "txtHDU",   "txtVDLIO", "txtVDO",
-                                     "txtVDREO", "txtVDLI", "txtVDPP",  "txtVDRE",  "txtVDLIU", "txtVDU",
-                                     "txtVDREU", "txtCDO",  "txtCDPP",  "txtCDU",   "txtALRA",  "txtALLA",
-                                     "txtNRC",   "txtSQE",  "txtZHORZ", "txtZVERT", "txtZNEIG"};
-const QStringList kAbducensBoxes = {"txtHDPP", "txtHDN",   "txtHDLI",  "txtHDRE",  "txtALRA",  "txtALLA", "txtNRC",
-                                    "txtSQE",  "txtLAABD", "txtLAADD", "txtRAABD", "txtRAADD", "txtZHORZ"};
-
 struct GroupSpec {
   const char* option;
   DiagGroup group;
-  const char* nrc;
-  const QStringList* enabledBoxes;  // null: every measurement box
 };
 
 const std::array<GroupSpec, 6> kGroups = {{
-    {"optBegleit", DiagGroup::optBegleit, "N", &kConcomitantBoxes},
-    {"optLabET", DiagGroup::optLabET, "N", &kConcomitantBoxes},
-    {"optParese", DiagGroup::optParese, "J", nullptr},
-    {"optN4Par", DiagGroup::optN4Par, "J", &kTrochlearBoxes},
-    {"optN6Par", DiagGroup::optN6Par, "J", &kAbducensBoxes},
-    {"optRetrakt", DiagGroup::optRetrakt, "J", &kAbducensBoxes},
+    {"optBegleit", DiagGroup::optBegleit},
+    {"optLabET", DiagGroup::optLabET},
+    {"optParese", DiagGroup::optParese},
+    {"optN4Par", DiagGroup::optN4Par},
+    {"optN6Par", DiagGroup::optN6Par},
+    {"optRetrakt", DiagGroup::optRetrakt},
 }};
 
 const GroupSpec& groupOf(const QString& option) {
@@ -59,14 +49,8 @@ void FrmInOut::groupSelected(const QString& name) {
   disableFillModes();
   for (const GroupSpec& other : kGroups)
     if (&other != &spec) option(QLatin1String(other.option)).setEnabled(false);
-  box(QStringLiteral("txtNRC")).setText(QLatin1String(spec.nrc));
-  if (!spec.enabledBoxes) {
-    enableAllFields();
-  } else {
-    for (EntryBox* entry : controls_.boxes)
-      if (isMeasurementFamily(entry->spec().family))
-        entry->setEnabled(spec.enabledBoxes->contains(entry->objectName()));
-  }
+  box(FieldId::nrc).setText(qText(form::nrcPreset(spec.group)));
+  for (EntryBox* entry : controls_.boxes) entry->setEnabled(form::enabledInGroup(entry->spec().id, spec.group));
   if (spec.group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
 }
 
@@ -91,10 +75,12 @@ void FrmInOut::resetDiagnosisOptions() {
   state_.record.diagGroup = DiagGroup::None;
 }
 
-bool FrmInOut::anyGroupSelected() const {
+DiagGroup FrmInOut::selectedGroup() const {
   for (const GroupSpec& spec : kGroups)
-    if (isSelected(QLatin1String(spec.option))) return true;
-  return false;
+    if (isSelected(QLatin1String(spec.option))) return spec.group;
+  return DiagGroup::None;
 }
+
+bool FrmInOut::anyGroupSelected() const { return selectedGroup() != DiagGroup::None; }
 
 }  // namespace velaro::ui
