@@ -73,13 +73,8 @@ const QStringList kOptions = {"optSingleValue", "optFillAll", "optFillRow", "opt
 
 }  // namespace
 
-class EntryCommandsTest : public QObject {
+class EntryCommandsTest : public QObject, protected EntryWindow {
   Q_OBJECT
-
-  std::unique_ptr<AppState> state;
-  FakeHost host;
-  std::unique_ptr<FrmInOut> form;
-  QStringList messages;
 
   QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
   QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
@@ -123,16 +118,8 @@ class EntryCommandsTest : public QObject {
   static QString lines(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
 
  private slots:
-  void init() {
-    state = std::make_unique<AppState>();
-    form = openForm(*state, host, messages);
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
-
-  void cleanup() {
-    form.reset();
-    MessageBox::clearAnswerer();
-  }
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { closeWindow(); }
 
   void windowHasItsFixedFrame() {
     QCOMPARE(form->windowTitle(), QStringLiteral("VELARO 2007"));

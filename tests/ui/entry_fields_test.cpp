@@ -47,13 +47,8 @@ enum class Trigger { MouseOnIndikation, EnterInBox, AltI, MouseOnFillOption };
 
 Q_DECLARE_METATYPE(Trigger)
 
-class EntryFieldsTest : public QObject {
+class EntryFieldsTest : public QObject, protected EntryWindow {
   Q_OBJECT
-
-  std::unique_ptr<AppState> state;
-  FakeHost host;
-  std::unique_ptr<FrmInOut> form;
-  QStringList messages;
 
   QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
   QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
@@ -85,16 +80,8 @@ class EntryFieldsTest : public QObject {
   }
 
  private slots:
-  void init() {
-    state = std::make_unique<AppState>();
-    form = openForm(*state, host, messages);
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
-
-  void cleanup() {
-    form.reset();
-    MessageBox::clearAnswerer();
-  }
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { closeWindow(); }
 
   void keysEmptyOrReplaceBeforeTheyLand_data() {
     QTest::addColumn<QString>("name");

@@ -27,13 +27,8 @@ const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "o
 
 }  // namespace
 
-class EntryFillTest : public QObject {
+class EntryFillTest : public QObject, protected EntryWindow {
   Q_OBJECT
-
-  std::unique_ptr<AppState> state;
-  FakeHost host;
-  std::unique_ptr<FrmInOut> form;
-  QStringList messages;
 
   QLineEdit* box(const QString& name) const { return form->findChild<QLineEdit*>(name); }
   QRadioButton* option(const QString& name) const { return form->findChild<QRadioButton*>(name); }
@@ -67,16 +62,8 @@ class EntryFillTest : public QObject {
   }
 
  private slots:
-  void init() {
-    state = std::make_unique<AppState>();
-    form = openForm(*state, host, messages);
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-  }
-
-  void cleanup() {
-    form.reset();
-    MessageBox::clearAnswerer();
-  }
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { closeWindow(); }
 
   void valueReachesItsBoxes_data() {
     QTest::addColumn<QStringList>("before");  // options clicked before typing

@@ -34,3 +34,24 @@ inline std::unique_ptr<velaro::ui::FrmInOut> openForm(velaro::ui::AppState& stat
   form->activateWindow();
   return form;
 }
+
+// The window each working-window test starts from and what it reports; the tests' init() and
+// cleanup() only call openWindow() and closeWindow().
+struct EntryWindow {
+  std::unique_ptr<velaro::ui::AppState> state;
+  FakeHost host;
+  std::unique_ptr<velaro::ui::FrmInOut> form;
+  QStringList messages;
+
+  // A fresh window on a fresh state; false when it never became active.
+  bool openWindow() {
+    state = std::make_unique<velaro::ui::AppState>();
+    form = openForm(*state, host, messages);
+    return QTest::qWaitForWindowActive(form.get());
+  }
+
+  void closeWindow() {
+    form.reset();
+    velaro::ui::MessageBox::clearAnswerer();
+  }
+};
