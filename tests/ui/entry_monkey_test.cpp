@@ -2,12 +2,13 @@
 // every measurement field of the record must hold the value its box shows, and every box the user
 // has left must hold an accepted entry.
 #include <QClipboard>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
+#include <QStyleHints>
 #include <QtTest>
 #include <cmath>
 #include <deque>
@@ -85,7 +86,8 @@ class Monkey {
     watch_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
       auto* box = qobject_cast<QLineEdit*>(old);
       // A box the focus only passed through, while another refused its entry, was never the user's.
-      if (box && box == settledFocus_ && box != now && form_.isAncestorOf(box)) boxesLeft_.insert(box);
+      // Its text is taken as the leave check left it: a spread later in the same step may empty it.
+      if (box && box == settledFocus_ && box != now && form_.isAncestorOf(box)) boxesLeft_.insert(box, box->text());
     });
   }
 
@@ -114,11 +116,11 @@ class Monkey {
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
 
-  // The boxes the focus left during the last step and did not come back to.
-  QList<QLineEdit*> boxesLeft() const {
-    QList<QLineEdit*> left;
-    for (QLineEdit* box : boxesLeft_)
-      if (box != QApplication::focusWidget()) left << box;
+  // The boxes the focus left during the last step and did not come back to, with the text each
+  // held when the focus left it.
+  QHash<QLineEdit*, QString> boxesLeft() const {
+    QHash<QLineEdit*, QString> left = boxesLeft_;
+    left.remove(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     return left;
   }
 
@@ -217,7 +219,7 @@ class Monkey {
   velaro::ui::FrmInOut& form_;
   std::mt19937 random_;
   std::deque<QString> log_;
-  QSet<QLineEdit*> boxesLeft_;
+  QHash<QLineEdit*, QString> boxesLeft_;
   QMetaObject::Connection watch_;
   QWidget* settledFocus_ = nullptr;  // where the focus rested after the last step settled
 };
@@ -255,11 +257,11 @@ bool acceptedOnLeaving(const QString& name, const QString& text) {
   return seen.alone && spec->windowAccepts(seen.value);
 }
 
-// The first box the user left that holds an entry its leave check should have refused.
-QString refusalMissed(const QList<QLineEdit*>& left) {
-  for (const QLineEdit* box : left)
-    if (!acceptedOnLeaving(box->objectName(), box->text()))
-      return QStringLiteral("%1 was left holding \"%2\"").arg(box->objectName(), box->text());
+// The first box the user left holding an entry its leave check should have refused.
+QString refusalMissed(const QHash<QLineEdit*, QString>& left) {
+  for (auto [box, text] : left.asKeyValueRange())
+    if (!acceptedOnLeaving(box->objectName(), text))
+      return QStringLiteral("%1 was left holding \"%2\"").arg(box->objectName(), text);
   return {};
 }
 
@@ -271,6 +273,11 @@ class EntryMonkeyTest : public QObject {
  private slots:
   void init() {
     velaro::ui::MessageBox::setAnswerer([](const QString&, const QString&) {});
+    // A line edit takes a click soon after a double click as a triple click and selects its text.
+    // "Soon" is wall-clock time, and the monkey's steps are microseconds apart: with the default
+    // interval whether a later click selects depended on the machine's speed, and the session
+    // forked. With no interval the window runs out while the double click settles.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
   }
   void cleanup() { velaro::ui::MessageBox::clearAnswerer(); }
 
