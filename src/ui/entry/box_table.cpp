@@ -58,10 +58,4 @@ const std::array<BoxSpec, kFieldCount> kBoxes = {{
 
 std::span<const BoxSpec> boxTable() { return kBoxes; }
 
-const BoxSpec* boxAtTab(int tab) {
-  for (const BoxSpec& spec : kBoxes)
-    if (spec.tab == tab) return &spec;
-  return nullptr;
-}
-
 }  // namespace velaro::ui

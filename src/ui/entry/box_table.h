@@ -24,6 +24,5 @@ constexpr int kMeasureWidth = 615;
 
 // All 41 input boxes in tab order.
 std::span<const BoxSpec> boxTable();
-const BoxSpec* boxAtTab(int tab);
 
 }  // namespace velaro::ui

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QRadioButton>
 #include <QTimer>
 
 #include "ui/common/message_box.h"
@@ -25,30 +24,7 @@ void FrmInOut::focusArrived(EntryBox& box) {
   // A box that refuses its entry keeps the focus, so the box the user aimed at never really got it.
   if (refusing_) return;
   activeBox_ = &box;
-  if (anyGroupSelected()) return;
-  applyFocusRule(focusRule(box.spec().family()));
-}
-
-void FrmInOut::applyFocusRule(FocusRule rule) {
-  QRadioButton& all = option(QStringLiteral("optFillAll"));
-  QRadioButton& row = option(QStringLiteral("optFillRow"));
-  QRadioButton& column = option(QStringLiteral("optFillColumn"));
-  switch (rule) {
-    case FocusRule::None:
-      return;
-    case FocusRule::EnableFillModes:
-    case FocusRule::EnableColumnFillModes:
-      all.setEnabled(true);
-      row.setEnabled(rule == FocusRule::EnableFillModes);
-      column.setEnabled(true);
-      return;
-    case FocusRule::SelectSingleValue:
-      option(QStringLiteral("optSingleValue")).setChecked(true);
-      [[fallthrough]];
-    case FocusRule::DisableFillModes:
-      for (QRadioButton* mode : {&all, &row, &column}) mode->setEnabled(false);
-      return;
-  }
+  if (model_.boxFocused(box.spec().id) != FocusRule::None) mirrorOptions();
 }
 
 void FrmInOut::focusLeft(EntryBox& box) {
@@ -66,8 +42,7 @@ void FrmInOut::boxChanged(EntryBox& box) {
   if ((family == Family::Nrc || family == Family::Sqe) && box.text() != box.text().toUpper())
     box.setText(box.text().toUpper());
   storeValue(box);
-  if (isGridFamily(family) || family == Family::Near) lastFieldTab_ = box.spec().tab;
-  if (isGridFamily(family)) spread(box);
+  copyTo(box, model_.boxChanged(box.spec().id));
 }
 
 void FrmInOut::storeValue(const EntryBox& box) {

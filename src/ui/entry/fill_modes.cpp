@@ -1,34 +1,35 @@
 #include <QRadioButton>
+#include <array>
 
-#include "form/fill_rules.h"
 #include "ui/entry/frm_in_out.h"
 
 namespace velaro::ui {
 
 namespace {
 
-const QString kAll = QStringLiteral("optFillAll");
-const QString kRow = QStringLiteral("optFillRow");
-const QString kColumn = QStringLiteral("optFillColumn");
+struct FillModeOption {
+  const char* option;
+  form::FillMode mode;
+};
+
+const std::array<FillModeOption, 4> kFillModes = {{
+    {"optSingleValue", form::FillMode::SingleValue},
+    {"optFillAll", form::FillMode::All},
+    {"optFillRow", form::FillMode::Row},
+    {"optFillColumn", form::FillMode::Column},
+}};
 
 form::FillMode modeOf(const QString& option) {
-  if (option == kAll) return form::FillMode::All;
-  if (option == kRow) return form::FillMode::Row;
-  if (option == kColumn) return form::FillMode::Column;
-  if (option == QLatin1String("optSingleValue")) return form::FillMode::SingleValue;
+  for (const FillModeOption& spec : kFillModes)
+    if (option == QLatin1String(spec.option)) return spec.mode;
   return form::FillMode::None;
 }
 
 }  // namespace
 
-form::FillMode FrmInOut::selectedFillMode() const {
-  for (const QString& option : {kAll, kRow, kColumn, QStringLiteral("optSingleValue")})
-    if (isSelected(option)) return modeOf(option);
-  return form::FillMode::None;
-}
-
-void FrmInOut::spread(const EntryBox& source) {
-  copyTo(source, form::spreadTargets(source.spec().id, selectedFillMode(), selectedGroup()));
+std::optional<int> FrmInOut::lastFieldTab() const {
+  const std::optional<FieldId> last = model_.lastChanged();
+  return last ? std::optional<int>(box(*last).spec().tab) : std::nullopt;
 }
 
 // A copy changes the target's text, whose own change handling runs and spreads further before
@@ -42,14 +43,20 @@ void FrmInOut::copyTo(const EntryBox& source, const std::vector<FieldId>& target
 }
 
 void FrmInOut::fillModeSelected(const QString& mode) {
-  enableAllFields();
-  const BoxSpec* last = lastFieldTab_ ? boxAtTab(*lastFieldTab_) : nullptr;
-  if (last) copyTo(box(last->id), form::modeFillTargets(last->id, modeOf(mode)));
+  const std::optional<FieldId> last = model_.lastChanged();
+  const std::vector<FieldId> targets = model_.fillModeSelected(modeOf(mode));
+  mirrorOptions();
+  mirrorBoxes();
+  if (last) copyTo(box(*last), targets);
 }
 
-void FrmInOut::enableAllFields() {
-  for (EntryBox* entry : controls_.boxes)
-    if (isMeasurementFamily(entry->spec().family())) entry->setEnabled(true);
+void FrmInOut::mirrorFillModes() {
+  for (const FillModeOption& spec : kFillModes)
+    mirrorOption(option(QLatin1String(spec.option)), model_.fillMode() == spec.mode, model_.fillModeEnabled(spec.mode));
+}
+
+void FrmInOut::mirrorBoxes() {
+  for (EntryBox* entry : controls_.boxes) entry->setEnabled(model_.boxEnabled(entry->spec().id));
 }
 
 }  // namespace velaro::ui

@@ -52,8 +52,8 @@ void FrmInOut::connectCommands() {
   for (QRadioButton* button : std::as_const(controls_.options)) {
     button->installEventFilter(this);
     const QString name = button->objectName();
-    if (name == QLatin1String("optSingleValue")) continue;
-    if (name.startsWith(QLatin1String("optFill")))
+    // Every click reaches the model, also the one on "Einzelwerte" that only selects it.
+    if (name == QLatin1String("optSingleValue") || name.startsWith(QLatin1String("optFill")))
       connect(button, &QRadioButton::clicked, this, [this, name] { fillModeSelected(name); });
     else
       connect(button, &QRadioButton::clicked, this, [this, name] { groupSelected(name); });
@@ -69,9 +69,10 @@ void FrmInOut::connectCommands() {
 void FrmInOut::loadSequence() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(twipsPoint(1100, 0));
   initCaseData(state_.record, state_.store);
-  resetFillModes();
-  resetDiagnosisOptions();
-  enableAllFields();
+  model_.reset();
+  state_.record.diagGroup = model_.group();
+  mirrorOptions();
+  mirrorBoxes();
   for (FieldId id : kLoadOrder) box(id).setText(qText(field(id).defaultText));
   controls_.txtIndikation->hide();
   controls_.txtHinweis->hide();

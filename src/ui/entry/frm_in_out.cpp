@@ -67,8 +67,6 @@ EntryBox& FrmInOut::box(FieldId id) const { return *controls_.boxById[static_cas
 
 QRadioButton& FrmInOut::option(const QString& name) const { return *controls_.options.value(name); }
 
-bool FrmInOut::isSelected(const QString& name) const { return option(name).isChecked(); }
-
 void FrmInOut::keyPressEvent(QKeyEvent* event) {
   // Enter anywhere in the window presses the default button.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

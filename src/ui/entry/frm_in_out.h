@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/indication.h"
-#include "form/fill_rules.h"
+#include "form/form_model.h"
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
@@ -28,7 +28,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   ~FrmInOut() override;
 
   // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
-  std::optional<int> lastFieldTab() const { return lastFieldTab_; }
+  std::optional<int> lastFieldTab() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -47,23 +47,19 @@ class FrmInOut : public QWidget, private BoxEvents {
   bool leaveCheckPasses(EntryBox& box);
   void refuse(EntryBox& box, const QString& message);
   bool activeBoxAccepts();
-  void applyFocusRule(FocusRule rule);
   void focusNextSharing(const QKeySequence& key);
 
   // Fill modes (fill_modes.cpp).
-  form::FillMode selectedFillMode() const;
-  void spread(const EntryBox& source);
   void copyTo(const EntryBox& source, const std::vector<FieldId>& targets);
   void fillModeSelected(const QString& mode);
-  void enableAllFields();
+  void mirrorFillModes();
+  void mirrorBoxes();
 
-  // Diagnosis groups (group_options.cpp).
+  // Diagnosis groups and the option frame (group_options.cpp).
   void groupSelected(const QString& option);
-  void disableFillModes();
-  void resetFillModes();
-  void resetDiagnosisOptions();
-  DiagGroup selectedGroup() const;
-  bool anyGroupSelected() const;
+  void mirrorGroups();
+  void mirrorOptions();
+  static void mirrorOption(QRadioButton& option, bool checked, bool enabled);
 
   // Commands (form_commands.cpp).
   void connectCommands();
@@ -76,12 +72,11 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   EntryBox& box(FieldId id) const;
   QRadioButton& option(const QString& name) const;
-  bool isSelected(const QString& option) const;
 
   AppState& state_;
   WindowHost& host_;
   Controls controls_;
-  std::optional<int> lastFieldTab_;
+  form::FormModel model_;         // the option frame and which boxes take input; the widgets mirror it
   QPointer<EntryBox> refusing_;   // the box whose refusal is on its way to the user
   QPointer<EntryBox> activeBox_;  // the box the user is in and has not yet left
 };

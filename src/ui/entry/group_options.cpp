@@ -2,14 +2,11 @@
 #include <QRadioButton>
 #include <array>
 
-#include "form/group_rules.h"
 #include "ui/entry/frm_in_out.h"
 
 namespace velaro::ui {
 
 namespace {
-
-const QStringList kFillModes = {"optSingleValue", "optFillAll", "optFillRow", "optFillColumn"};
 
 struct GroupSpec {
   const char* option;
@@ -42,45 +39,32 @@ void deselect(QRadioButton& option) {
 }  // namespace
 
 void FrmInOut::groupSelected(const QString& name) {
-  const GroupSpec& spec = groupOf(name);
-  // A second click on the chosen group changes nothing: the typed NRK stays, no warning reopens.
-  if (state_.record.diagGroup == spec.group) return;
-  state_.record.diagGroup = spec.group;
-  disableFillModes();
-  for (const GroupSpec& other : kGroups)
-    if (&other != &spec) option(QLatin1String(other.option)).setEnabled(false);
-  box(FieldId::nrc).setText(qText(form::nrcPreset(spec.group)));
-  for (EntryBox* entry : controls_.boxes) entry->setEnabled(form::enabledInGroup(entry->spec().id, spec.group));
-  if (spec.group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
+  const DiagGroup group = groupOf(name).group;
+  const std::optional<std::string_view> nrcPreset = model_.groupSelected(group);
+  if (!nrcPreset) return;
+  state_.record.diagGroup = model_.group();
+  mirrorOptions();
+  box(FieldId::nrc).setText(qText(*nrcPreset));
+  mirrorBoxes();
+  if (group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
 }
 
-void FrmInOut::disableFillModes() {
-  deselect(option(QStringLiteral("optSingleValue")));
-  for (const QString& mode : kFillModes) option(mode).setEnabled(false);
-}
-
-void FrmInOut::resetFillModes() {
-  option(QStringLiteral("optSingleValue")).setChecked(true);
-  for (const QString& mode : kFillModes) {
-    if (mode != QLatin1String("optSingleValue")) deselect(option(mode));
-    option(mode).setEnabled(true);
-  }
-}
-
-void FrmInOut::resetDiagnosisOptions() {
-  for (const GroupSpec& spec : kGroups) {
-    deselect(option(QLatin1String(spec.option)));
-    option(QLatin1String(spec.option)).setEnabled(true);
-  }
-  state_.record.diagGroup = DiagGroup::None;
-}
-
-DiagGroup FrmInOut::selectedGroup() const {
+void FrmInOut::mirrorGroups() {
   for (const GroupSpec& spec : kGroups)
-    if (isSelected(QLatin1String(spec.option))) return spec.group;
-  return DiagGroup::None;
+    mirrorOption(option(QLatin1String(spec.option)), model_.group() == spec.group, model_.groupEnabled(spec.group));
 }
 
-bool FrmInOut::anyGroupSelected() const { return selectedGroup() != DiagGroup::None; }
+void FrmInOut::mirrorOptions() {
+  mirrorFillModes();
+  mirrorGroups();
+}
+
+void FrmInOut::mirrorOption(QRadioButton& option, bool checked, bool enabled) {
+  if (checked)
+    option.setChecked(true);
+  else if (option.isChecked())
+    deselect(option);
+  option.setEnabled(enabled);
+}
 
 }  // namespace velaro::ui
