@@ -69,7 +69,7 @@ TEST(CyclodeviationStage, LimitsAreStrict) {
   EXPECT_EQ(run.store.augStr, "RA");
 }
 
-// V difference 7: anterior part 1.4 * 14 / 2 = 9.8 -> 19.6 half millimetres -> 20: 10,0 mm; shifts of 6 mm.
+// V difference 7: anterior portion 1.4 * 14 / 2 = 9.8 -> 19.6 half millimetres -> 20: 10,0 mm; shifts of 6 mm.
 TEST(CyclodeviationStage, VPatternEndToEnd) {
   CaseRecord r;
   r.cdpp = 14;
