@@ -1,12 +1,19 @@
 #include "form/form_model.h"
 
+#include "form/box_text.h"
 #include "form/group_rules.h"
 
 namespace velaro::form {
 
-void FormModel::reset() {
+FormModel::FormModel(CaseRecord& record, ResultStore& store) : record_(record), store_(store) {
+  for (const FieldSpec& spec : fieldCatalogue()) texts_[index(spec.id)] = utf16(spec.defaultText);
+  resetOptions();
+}
+
+void FormModel::resetOptions() {
   fillMode_ = FillMode::SingleValue;
   group_ = DiagGroup::None;
+  record_.diagGroup = group_;
   fillModeEnabled_.fill(true);
   groupEnabled_.fill(true);
   boxEnabled_.fill(true);
@@ -19,6 +26,7 @@ void FormModel::setColumnModes(bool allAndColumn, bool row) {
 }
 
 FocusRule FormModel::boxFocused(FieldId id) {
+  active_ = id;
   if (group_ != DiagGroup::None) return FocusRule::None;
   const FocusRule rule = focusRule(field(id).family);
   switch (rule) {
@@ -38,30 +46,26 @@ FocusRule FormModel::boxFocused(FieldId id) {
   return rule;
 }
 
-Targets FormModel::boxChanged(FieldId id) {
-  const FieldFamily family = field(id).family;
-  if (isGridFamily(family) || family == FieldFamily::Near) lastChanged_ = id;
-  return isGridFamily(family) ? spreadTargets(id, fillMode_, group_) : Targets{};
-}
-
-Targets FormModel::fillModeSelected(FillMode mode) {
+void FormModel::fillModeSelected(FillMode mode) {
   fillMode_ = mode;
-  if (mode == FillMode::SingleValue) return {};
+  if (mode == FillMode::SingleValue) return;
   boxEnabled_.fill(true);
-  return lastChanged_ ? modeFillTargets(*lastChanged_, mode) : Targets{};
+  if (lastChanged_) copyTo(*lastChanged_, modeFillTargets(*lastChanged_, mode));
 }
 
-std::optional<std::string_view> FormModel::groupSelected(DiagGroup group) {
-  if (group == group_) return std::nullopt;
+bool FormModel::groupSelected(DiagGroup group) {
+  if (group == group_) return false;
   group_ = group;
+  record_.diagGroup = group;
   // Every group but "LabET" shares the fill modes' selection frame and takes the selection over;
   // "LabET" only clears "Einzelwerte".
   if (group != DiagGroup::optLabET || fillMode_ == FillMode::SingleValue) fillMode_ = FillMode::None;
   fillModeEnabled_.fill(false);
   groupEnabled_.fill(false);
   groupEnabled_[index(group)] = true;
+  setText(FieldId::nrc, utf16(nrcPreset(group)));
   for (const FieldSpec& spec : fieldCatalogue()) boxEnabled_[index(spec.id)] = enabledInGroup(spec.id, group);
-  return nrcPreset(group);
+  return true;
 }
 
 }  // namespace velaro::form

@@ -1,10 +1,12 @@
-// The option frame's state as the working window goes through it: focus, groups, fill modes, reset.
+// The option frame's state as the working window goes through it: focus, groups, fill modes, load.
 #include "form/form_model.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "casedata/result_store.h"
 #include "form_test_names.h"
 
 using namespace velaro;
@@ -26,6 +28,22 @@ void expectModeOptions(const FormModel& model, ModeOptions expected, const char*
   EXPECT_EQ(model.fillModeEnabled(M::Column), expected.column) << context;
 }
 
+// The boxes whose text is `text`.
+std::set<FieldId> showing(const FormModel& model, std::u16string_view text) {
+  std::set<FieldId> boxes;
+  for (const FieldSpec& spec : fieldCatalogue())
+    if (model.text(spec.id) == text) boxes.insert(spec.id);
+  return boxes;
+}
+
+// A fresh window's record and result, and the model over them.
+class FormModelTest : public testing::Test {
+ protected:
+  CaseRecord record;
+  ResultStore store;
+  FormModel model{record, store};
+};
+
 void expectFresh(const FormModel& model) {
   EXPECT_EQ(model.fillMode(), M::SingleValue);
   EXPECT_EQ(model.group(), G::None);
@@ -35,15 +53,14 @@ void expectFresh(const FormModel& model) {
   for (const FieldSpec& spec : fieldCatalogue()) EXPECT_TRUE(model.boxEnabled(spec.id)) << spec.boxName;
 }
 
-TEST(FormModel, StartsWithSingleValuesNoGroupAndEverythingEnabled) {
-  const FormModel model;
+TEST_F(FormModelTest, StartsWithSingleValuesNoGroupAndEverythingEnabled) {
   expectFresh(model);
   EXPECT_EQ(model.lastChanged(), std::nullopt);
 }
 
 // Each row focuses one box after the previous rows; "alle gleich" is selected first so that a rule
 // that keeps the selection can be told from one that changes it.
-TEST(FormModel, FocusRulesFollowEachOtherWithoutAGroup) {
+TEST_F(FormModelTest, FocusRulesFollowEachOtherWithoutAGroup) {
   struct Row {
     FieldId box;
     FocusRule rule;
@@ -58,7 +75,6 @@ TEST(FormModel, FocusRulesFollowEachOtherWithoutAGroup) {
       {I::alra, FocusRule::SelectSingleValue, {false, false, false}, M::SingleValue},
       {I::vdpp, FocusRule::EnableFillModes, {true, true, true}, M::SingleValue},
   };
-  FormModel model;
   model.fillModeSelected(M::All);
   for (const Row& row : kRows) {
     const char* box = field(row.box).boxName.data();
@@ -69,9 +85,9 @@ TEST(FormModel, FocusRulesFollowEachOtherWithoutAGroup) {
   }
 }
 
-TEST(FormModel, FocusChangesNothingWhileAGroupIsChosen) {
+TEST_F(FormModelTest, FocusChangesNothingWhileAGroupIsChosen) {
   for (FieldId box : {I::hdli, I::cdo, I::alra}) {
-    FormModel model;
+    FormModel model(record, store);
     model.groupSelected(G::optParese);
     EXPECT_EQ(model.boxFocused(box), FocusRule::None) << field(box).boxName;
     expectModeOptions(model, {false, false, false}, field(box).boxName.data());
@@ -81,7 +97,7 @@ TEST(FormModel, FocusChangesNothingWhileAGroupIsChosen) {
 
 // The five groups below "LabET" share the fill modes' frame, so choosing one clears any fill
 // mode; "LabET" sits outside it and only clears "Einzelwerte".
-TEST(FormModel, ChoosingAGroupClearsTheFillModeItsFrameShares) {
+TEST_F(FormModelTest, ChoosingAGroupClearsTheFillModeItsFrameShares) {
   struct Row {
     FillMode before;
     DiagGroup group;
@@ -92,17 +108,19 @@ TEST(FormModel, ChoosingAGroupClearsTheFillModeItsFrameShares) {
       {M::SingleValue, G::optLabET, M::None},   {M::All, G::optLabET, M::All},    {M::Column, G::optLabET, M::Column},
   };
   for (const Row& row : kRows) {
-    FormModel model;
+    FormModel model(record, store);
     model.fillModeSelected(row.before);
     model.groupSelected(row.group);
     EXPECT_EQ(model.fillMode(), row.after) << testing::PrintToString(row.group);
   }
 }
 
-TEST(FormModel, AGroupDisablesTheFillModesTheOtherGroupsAndItsUnusedBoxes) {
-  FormModel model;
-  EXPECT_EQ(model.groupSelected(G::optN6Par), std::optional<std::string_view>("J"));
+TEST_F(FormModelTest, AGroupDisablesTheFillModesTheOtherGroupsAndItsUnusedBoxes) {
+  EXPECT_TRUE(model.groupSelected(G::optN6Par));
   EXPECT_EQ(model.group(), G::optN6Par);
+  EXPECT_EQ(record.diagGroup, G::optN6Par);
+  EXPECT_EQ(model.text(I::nrc), u"J");  // the group's preset
+  EXPECT_EQ(record.nrc, "J");
   for (M mode : {M::SingleValue, M::All, M::Row, M::Column}) EXPECT_FALSE(model.fillModeEnabled(mode));
   for (G group : {G::optBegleit, G::optLabET, G::optParese, G::optN4Par, G::optN6Par, G::optRetrakt})
     EXPECT_EQ(model.groupEnabled(group), group == G::optN6Par) << testing::PrintToString(group);
@@ -114,50 +132,60 @@ TEST(FormModel, AGroupDisablesTheFillModesTheOtherGroupsAndItsUnusedBoxes) {
   EXPECT_TRUE(model.boxEnabled(I::name));
 }
 
-TEST(FormModel, ASecondClickOnTheChosenGroupChangesNothing) {
-  FormModel model;
+TEST_F(FormModelTest, ASecondClickOnTheChosenGroupChangesNothing) {
   model.groupSelected(G::optBegleit);
-  model.boxChanged(I::hdpp);
-  EXPECT_EQ(model.groupSelected(G::optBegleit), std::nullopt);
+  model.textEdited(I::nrc, u"J");
+  model.textEdited(I::hdpp, u"5");
+  EXPECT_FALSE(model.groupSelected(G::optBegleit));
+  EXPECT_EQ(model.text(I::nrc), u"J");  // the preset "N" is not set again
   EXPECT_EQ(model.group(), G::optBegleit);
   EXPECT_FALSE(model.boxEnabled(I::hdli));
-  EXPECT_EQ(model.lastChanged(), I::hdpp);
+  EXPECT_EQ(model.lastChanged(), I::hdre);  // HDPP's copy along its row reached HDRE last
 }
 
 // Typing spreads under the selected mode and group, and only grid and near-angle boxes count as
 // the box changed last.
-TEST(FormModel, ChangedBoxesSpreadUnderTheSelectionAndTheLastOneIsRemembered) {
-  FormModel model;
-  EXPECT_EQ(model.boxChanged(I::hdo), Targets{});  // "Einzelwerte" copies nothing
+TEST_F(FormModelTest, ChangedBoxesSpreadUnderTheSelectionAndTheLastOneIsRemembered) {
+  model.textEdited(I::hdo, u"4");
+  EXPECT_EQ(showing(model, u"4"), std::set<FieldId>{I::hdo});  // "Einzelwerte" copies nothing
   EXPECT_EQ(model.lastChanged(), I::hdo);
-  EXPECT_EQ(model.boxChanged(I::hdn), Targets{});
+  model.textEdited(I::hdn, u"4");
   EXPECT_EQ(model.lastChanged(), I::hdn);
-  EXPECT_EQ(model.boxChanged(I::alra), Targets{});
+  model.textEdited(I::alra, u"22");
   EXPECT_EQ(model.lastChanged(), I::hdn);
 
   model.groupSelected(G::optBegleit);
   // The concomitant group spreads the horizontal middle column along its row.
-  EXPECT_EQ(model.boxChanged(I::hdpp), (Targets{I::hdli, I::hdre}));
-  EXPECT_EQ(model.lastChanged(), I::hdpp);
+  model.textEdited(I::hdpp, u"5");
+  EXPECT_EQ(showing(model, u"5"), (std::set<FieldId>{I::hdli, I::hdpp, I::hdre}));
+  EXPECT_EQ(record.hdli, 5);
+  EXPECT_EQ(record.hdre, 5);
+  EXPECT_EQ(model.lastChanged(), I::hdre);  // the last box the copies reached
 }
 
-TEST(FormModel, SelectingAFillModeCopiesTheBoxChangedLast) {
-  FormModel model;
-  EXPECT_EQ(model.fillModeSelected(M::Row), Targets{});  // nothing changed yet
-  model.boxChanged(I::hdo);
-  EXPECT_EQ(model.fillModeSelected(M::SingleValue), Targets{});
+TEST_F(FormModelTest, SelectingAFillModeCopiesTheBoxChangedLast) {
+  model.fillModeSelected(M::Row);
+  // Nothing changed yet: the 22 angle boxes and the 3 head-posture boxes keep their 0.
+  EXPECT_EQ(showing(model, u"0").size(), 25u);
+  model.fillModeSelected(M::SingleValue);
+  model.textEdited(I::hdo, u"3");
+  model.fillModeSelected(M::SingleValue);
   EXPECT_EQ(model.fillMode(), M::SingleValue);
-  EXPECT_EQ(model.fillModeSelected(M::Row), (Targets{I::hdlio, I::hdreo}));  // the upper row
+  EXPECT_EQ(showing(model, u"3"), std::set<FieldId>{I::hdo});
+  model.fillModeSelected(M::Row);
+  EXPECT_EQ(showing(model, u"3"), (std::set<FieldId>{I::hdlio, I::hdo, I::hdreo}));  // the upper row
   EXPECT_EQ(model.fillMode(), M::Row);
-  EXPECT_EQ(model.boxChanged(I::vdli), (Targets{I::vdpp, I::vdre}));  // typing now spreads by row
-  EXPECT_EQ(model.fillModeSelected(M::Column), (Targets{I::vdlio, I::vdliu}));
-  model.boxChanged(I::hdn);
-  EXPECT_EQ(model.fillModeSelected(M::All), Targets{});  // the near angle is outside the table
+  model.textEdited(I::vdli, u"2");  // typing now spreads by row
+  EXPECT_EQ(showing(model, u"2"), (std::set<FieldId>{I::vdli, I::vdpp, I::vdre}));
+  model.fillModeSelected(M::Column);  // the box changed last is VDRE: its column
+  EXPECT_EQ(showing(model, u"2"), (std::set<FieldId>{I::vdli, I::vdpp, I::vdre, I::vdreo, I::vdreu}));
+  model.textEdited(I::hdn, u"6");
+  model.fillModeSelected(M::All);  // the near angle is outside the table
+  EXPECT_EQ(showing(model, u"6"), std::set<FieldId>{I::hdn});
 }
 
 // Selecting a fill mode has always enabled every box again, even those a group disabled.
-TEST(FormModel, SelectingAFillModeEnablesEveryBox) {
-  FormModel model;
+TEST_F(FormModelTest, SelectingAFillModeEnablesEveryBox) {
   model.groupSelected(G::optN4Par);
   ASSERT_FALSE(model.boxEnabled(I::hdli));
   model.fillModeSelected(M::SingleValue);
@@ -166,16 +194,23 @@ TEST(FormModel, SelectingAFillModeEnablesEveryBox) {
   for (const FieldSpec& spec : fieldCatalogue()) EXPECT_TRUE(model.boxEnabled(spec.id)) << spec.boxName;
 }
 
-TEST(FormModel, ResetRestoresTheFreshFrameAndKeepsTheBoxChangedLast) {
-  FormModel model;
+TEST_F(FormModelTest, LoadRestoresTheFreshFrameAndCountsItsTextsAsChanges) {
   model.fillModeSelected(M::All);
-  model.boxChanged(I::vdu);
+  model.textEdited(I::vdu, u"3");  // "alle gleich": every VD box
+  model.textEdited(I::hdn, u"5");
   model.groupSelected(G::optLabET);
   model.boxFocused(I::hdli);
-  model.reset();
+  ASSERT_EQ(model.lastChanged(), I::hdn);
+  model.load();
   expectFresh(model);
-  EXPECT_EQ(model.lastChanged(), I::vdu);
-  EXPECT_EQ(model.groupSelected(G::optLabET), std::optional<std::string_view>("N"));  // chosen afresh
+  EXPECT_EQ(record.diagGroup, G::None);
+  EXPECT_EQ(record.vdu, 0);
+  // The load sets HDN before the VD boxes, and VDREU is the last of them.
+  EXPECT_EQ(model.lastChanged(), I::vdreu);
+  model.textEdited(I::hdo, u"0");  // the same text: no change
+  model.load();                    // nothing differs now
+  EXPECT_EQ(model.lastChanged(), I::vdreu);
+  EXPECT_TRUE(model.groupSelected(G::optLabET));  // chosen afresh
 }
 
 }  // namespace

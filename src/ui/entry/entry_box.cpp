@@ -6,7 +6,8 @@
 #include <QMenu>
 #include <QValidator>
 
-#include "ui/entry/field_rules.h"
+#include "form/field_rules.h"
+#include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
 
@@ -15,7 +16,7 @@ namespace {
 // The character a key press types, kBackspace for Backspace, or a null QChar for keys that type
 // nothing (navigation, Enter, shortcuts).
 QChar typedCharacter(const QKeyEvent& event) {
-  if (event.key() == Qt::Key_Backspace) return kBackspace;
+  if (event.key() == Qt::Key_Backspace) return form::kBackspace;
   if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
   const QString text = event.text();
   return text.size() == 1 && text.at(0).isPrint() ? text.at(0) : QChar();

@@ -3,28 +3,25 @@
 
 #include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
 
 bool FrmInOut::keyTyped(EntryBox& box, QChar key) {
-  const KeyOutcome outcome = keyOutcome(box.spec().field(), box.text(), key);
-  if (outcome.emptyFirst) box.setText(QString());
-  if (!outcome.message.isEmpty()) {
-    MessageBox::information(this, outcome.message);
+  const form::KeyVerdict verdict = model_.keyTyped(box.spec().id, key.unicode());
+  mirrorTexts();
+  if (!verdict.message.empty()) {
+    MessageBox::information(this, qText(verdict.message));
     box.activateWindow();  // the message box may have left no window active
   }
-  if (outcome.replaceText) {
-    box.setText(*outcome.replaceText);
-    return false;
-  }
-  return true;
+  return verdict.lands;
 }
 
 void FrmInOut::focusArrived(EntryBox& box) {
   // A box that refuses its entry keeps the focus, so the box the user aimed at never really got it.
   if (refusing_) return;
-  activeBox_ = &box;
-  if (model_.boxFocused(box.spec().id) != FocusRule::None) mirrorOptions();
+  model_.boxFocused(box.spec().id);
+  mirrorOptions();
 }
 
 void FrmInOut::focusLeft(EntryBox& box) {
@@ -32,66 +29,40 @@ void FrmInOut::focusLeft(EntryBox& box) {
   // message box is not leaving the box.
   QWidget* next = QApplication::focusWidget();
   if (refusing_ || !next || !isAncestorOf(next)) return;
-  if (leaveCheckPasses(box)) activeBox_ = nullptr;
+  const std::string_view refusal = model_.leaveBox(box.spec().id);
+  mirrorTexts();
+  if (!refusal.empty()) refuse(box, refusal);
 }
 
-void FrmInOut::doubleClicked(EntryBox& box) { box.setText(QString()); }
-
-void FrmInOut::boxChanged(EntryBox& box) {
-  const Family family = box.spec().family();
-  if ((family == Family::Nrc || family == Family::Sqe) && box.text() != box.text().toUpper())
-    box.setText(box.text().toUpper());
-  storeValue(box);
-  copyTo(box, model_.boxChanged(box.spec().id));
+void FrmInOut::doubleClicked(EntryBox& box) {
+  model_.doubleClicked(box.spec().id);
+  mirrorTexts();
 }
 
-void FrmInOut::storeValue(const EntryBox& box) {
-  const FieldSpec& field = box.spec().field();
-  CaseRecord& record = state_.record;
-  if (field.number) {
-    record.*field.number = readBoxNumber(box.text()).value;
-  } else if (field.text) {
-    record.*field.text = box.text().toStdString();
-  } else if (field.date) {
-    if (std::optional<Date> date = parseDate(box.text())) record.*field.date = date;
-  }
-}
-
-bool FrmInOut::leaveCheckPasses(EntryBox& box) {
-  const FieldSpec& field = box.spec().field();
-  if (box.text().isEmpty() && field.emptyTakesDefault()) box.setText(qText(field.defaultText));
-  const QString message = leaveRefusal(field, box.text());
-  if (message.isEmpty()) return true;
-  refuse(box, message);
-  return false;
+void FrmInOut::textEdited(EntryBox& box) {
+  if (mirroring_) return;
+  model_.textEdited(box.spec().id, u16(box.text()));
+  mirrorTexts();
 }
 
 // Qt cannot veto a focus change, so the refusal is shown once the change has settled and then
 // the focus is taken back; `refusing_` keeps the returning focus from checking other boxes. Until
 // then the window takes no input at all: keys typed ahead must not land in the box the focus
 // only passed through.
-void FrmInOut::refuse(EntryBox& box, const QString& message) {
+void FrmInOut::refuse(EntryBox& box, std::string_view message) {
   refusing_ = &box;
   qApp->installEventFilter(this);
-  QTimer::singleShot(0, this, [this, message] {
-    MessageBox::information(this, message);
+  QTimer::singleShot(0, this, [this, text = qText(message)] {
+    MessageBox::information(this, text);
     if (EntryBox* target = refusing_.data()) {
-      const FieldSpec& field = target->spec().field();
-      if (field.family == Family::Date) target->setText(qText(field.defaultText));
+      model_.refusalShown(target->spec().id);
+      mirrorTexts();
       target->activateWindow();  // the message box may have left no window active
       target->setFocus(Qt::OtherFocusReason);
     }
-    activeBox_ = refusing_;
     refusing_ = nullptr;
     qApp->removeEventFilter(this);
   });
-}
-
-// The box the user is in, even while the focus is in another window, must accept its entry
-// before a command may act.
-bool FrmInOut::activeBoxAccepts() {
-  if (refusing_) return false;
-  return !activeBox_ || leaveCheckPasses(*activeBox_);
 }
 
 }  // namespace velaro::ui

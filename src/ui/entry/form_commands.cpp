@@ -1,8 +1,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <utility>
 
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
@@ -11,17 +9,6 @@
 namespace velaro::ui {
 
 namespace {
-
-// The order in which the load sequence sets the default texts.
-const FieldId kLoadOrder[] = {
-    FieldId::name,  FieldId::firstname, FieldId::dobirth, FieldId::doexam, FieldId::hdlio, FieldId::hdli,
-    FieldId::hdliu, FieldId::hdo,       FieldId::hdpp,    FieldId::hdu,    FieldId::hdreo, FieldId::hdre,
-    FieldId::hdreu, FieldId::hdn,       FieldId::vdlio,   FieldId::vdli,   FieldId::vdliu, FieldId::vdo,
-    FieldId::vdpp,  FieldId::vdu,       FieldId::vdreo,   FieldId::vdre,   FieldId::vdreu, FieldId::cdo,
-    FieldId::cdpp,  FieldId::cdu,       FieldId::alla,    FieldId::alra,   FieldId::nrc,   FieldId::sqe,
-    FieldId::laauf, FieldId::laabw,     FieldId::laabd,   FieldId::laadd,  FieldId::raauf, FieldId::raabw,
-    FieldId::raabd, FieldId::raadd,     FieldId::zhorz,   FieldId::zneig,  FieldId::zvert,
-};
 
 QColor colourOf(TextColour colour, const QColor& windowText) {
   switch (colour) {
@@ -49,31 +36,20 @@ QString displayText(const std::string& text) {
 }  // namespace
 
 void FrmInOut::connectCommands() {
-  for (QRadioButton* button : std::as_const(controls_.options)) {
-    button->installEventFilter(this);
-    const QString name = button->objectName();
-    // Every click reaches the model, also the one on "Einzelwerte" that only selects it.
-    if (name == QLatin1String("optSingleValue") || name.startsWith(QLatin1String("optFill")))
-      connect(button, &QRadioButton::clicked, this, [this, name] { fillModeSelected(name); });
-    else
-      connect(button, &QRadioButton::clicked, this, [this, name] { groupSelected(name); });
-  }
-  for (QPushButton* button : {controls_.cmdIndication, controls_.cmdNewData, controls_.cmdPrint, controls_.cmdClose})
-    button->installEventFilter(this);
-  connect(controls_.cmdIndication, &QPushButton::clicked, this, &FrmInOut::indication);
-  connect(controls_.cmdNewData, &QPushButton::clicked, this, &FrmInOut::newData);
-  connect(controls_.cmdPrint, &QPushButton::clicked, this, &FrmInOut::printout);
-  connect(controls_.cmdClose, &QPushButton::clicked, this, [this] { host_.endProgram(); });
+  for (QPushButton* button : controls_.commands) button->installEventFilter(this);
+  auto on = [this](Command command, auto handler) {
+    connect(controls_.commands[static_cast<size_t>(command)], &QPushButton::clicked, this, handler);
+  };
+  on(Command::Indication, &FrmInOut::indication);
+  on(Command::NewData, &FrmInOut::newData);
+  on(Command::Print, &FrmInOut::printout);
+  on(Command::Close, [this] { host_.endProgram(); });
 }
 
 void FrmInOut::loadSequence() {
   if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->move(twipsPoint(1100, 0));
-  initCaseData(state_.record, state_.store);
-  model_.reset();
-  state_.record.diagGroup = model_.group();
-  mirrorOptions();
-  mirrorBoxes();
-  for (FieldId id : kLoadOrder) box(id).setText(qText(field(id).defaultText));
+  model_.load();
+  mirror();
   controls_.txtIndikation->hide();
   controls_.txtHinweis->hide();
 }
@@ -89,15 +65,22 @@ void FrmInOut::clearResult() {
 
 void FrmInOut::newData() {
   clearResult();
-  initCaseData(state_.record, state_.store);
   loadSequence();
   box(FieldId::name).setFocus(Qt::OtherFocusReason);  // the next patient starts with the name
 }
 
+// The box the user is in, even while the focus is in another window, must accept its entry
+// before the engine runs.
 void FrmInOut::indication() {
-  if (!activeBoxAccepts()) return;
+  if (refusing_) return;
+  const form::IndicationOutcome outcome = model_.indication(state_.hideLimitWarning);
+  mirrorTexts();
+  if (outcome.refusal) {
+    refuse(box(outcome.refusal->box), outcome.refusal->message);
+    return;
+  }
   clearResult();
-  const IndicationOutput out = Indication(state_.record, state_.store, state_.hideLimitWarning);
+  const IndicationOutput& out = *outcome.output;
   if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);

@@ -14,7 +14,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"
 #include "ui/entry/entry_box.h"
-#include "ui/entry/field_rules.h"
+#include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
 
@@ -105,19 +105,37 @@ struct ButtonSpec {
   int tab;
 };
 
-const std::array<ButtonSpec, 10> kOptions = {{
-    {"optBegleit", "&Begleitschielen", "Bei Begleitschielen wählen", 480, 5400, 46},
-    {"optLabET", "&Labile Esotropie", "Bei labiler Esotropie wählen", 480, 5760, 47},
-    {"optParese", "&Parese", "Bei Parese wählen", 480, 6120, 48},
-    {"optN4Par", "N&4-Parese", "Bei Trochlearisparese wählen", 480, 6480, 49},
-    {"optN6Par", "N&6-Parese", "Bei Abduzensparese wählen", 480, 6840, 50},
-    {"optSingleValue", "&Einzelwerte", "Zur Eingabe von Einzelwerten wählen", 2040, 5400, 41},
-    {"optFillAll", "&alle gleich", "Zum Auffüllen aller korrespondierenden Felder wählen", 2040, 5760, 42},
-    {"optFillRow", "&Zeile gleich", "Zum Auffüllen korrespondierender Felder einer Zeile wählen", 2040, 6120, 43},
-    {"optFillColumn", "&Spalte gleich", "Zum Auffüllen korrespondierender Felder einer Spalte wählen", 2040, 6480, 44},
-    {"optRetrakt", "&Retraktions-S.", "Bei Retraktions-Syndrom wählen", 2040, 6840, 45},
+struct OptionSpec {
+  ButtonSpec button;
+  form::FillMode mode;
+  DiagGroup group;
+};
+
+using M = form::FillMode;
+using G = DiagGroup;
+
+const std::array<OptionSpec, 10> kOptions = {{
+    {{"optBegleit", "&Begleitschielen", "Bei Begleitschielen wählen", 480, 5400, 46}, M::None, G::optBegleit},
+    {{"optLabET", "&Labile Esotropie", "Bei labiler Esotropie wählen", 480, 5760, 47}, M::None, G::optLabET},
+    {{"optParese", "&Parese", "Bei Parese wählen", 480, 6120, 48}, M::None, G::optParese},
+    {{"optN4Par", "N&4-Parese", "Bei Trochlearisparese wählen", 480, 6480, 49}, M::None, G::optN4Par},
+    {{"optN6Par", "N&6-Parese", "Bei Abduzensparese wählen", 480, 6840, 50}, M::None, G::optN6Par},
+    {{"optSingleValue", "&Einzelwerte", "Zur Eingabe von Einzelwerten wählen", 2040, 5400, 41},
+     M::SingleValue,
+     G::None},
+    {{"optFillAll", "&alle gleich", "Zum Auffüllen aller korrespondierenden Felder wählen", 2040, 5760, 42},
+     M::All,
+     G::None},
+    {{"optFillRow", "&Zeile gleich", "Zum Auffüllen korrespondierender Felder einer Zeile wählen", 2040, 6120, 43},
+     M::Row,
+     G::None},
+    {{"optFillColumn", "&Spalte gleich", "Zum Auffüllen korrespondierender Felder einer Spalte wählen", 2040, 6480, 44},
+     M::Column,
+     G::None},
+    {{"optRetrakt", "&Retraktions-S.", "Bei Retraktions-Syndrom wählen", 2040, 6840, 45}, M::None, G::optRetrakt},
 }};
 
+// In the order of the Command enumeration.
 const std::array<ButtonSpec, 4> kCommands = {{
     {"cmdIndication", "&Indikation", "Für Indikationsberechnung anklicken", 600, 8400, 51},
     {"cmdNewData", "&Neue Daten", "Zur Eingabe neuer Patienten anklicken", 600, 9000, 52},
@@ -171,27 +189,28 @@ void addBoxes(QWidget& form, QWidget* patientFrame, BoxEvents& events, Controls&
 }
 
 void addOptions(QWidget& form, QWidget* optionFrame, Controls& controls, std::vector<TabStop>& tabs) {
-  controls.optionFrameGroup = new QButtonGroup(&form);
-  controls.labETGroup = new QButtonGroup(&form);
-  for (const ButtonSpec& spec : kOptions) {
+  auto* frameGroup = new QButtonGroup(&form);
+  auto* labETGroup = new QButtonGroup(&form);
+  for (const OptionSpec& spec : kOptions) {
     // optLabET sits in the frame's slot but belongs to the window: a selection group of its own.
-    bool labET = QLatin1String(spec.name) == QLatin1String("optLabET");
-    auto* option = new QRadioButton(QString::fromUtf8(spec.caption), labET ? &form : optionFrame);
-    option->setObjectName(QString::fromLatin1(spec.name));
-    option->setToolTip(QString::fromUtf8(spec.tooltip));
+    const bool labET = spec.group == DiagGroup::optLabET;
+    auto* option = new QRadioButton(QString::fromUtf8(spec.button.caption), labET ? &form : optionFrame);
+    option->setObjectName(QString::fromLatin1(spec.button.name));
+    option->setToolTip(QString::fromUtf8(spec.button.tooltip));
     option->setFont(fontOf(Face::Label));
     option->setAutoExclusive(false);
-    option->setGeometry(placed(labET ? kWindow : kOptionFrame, spec.x, spec.y, 1455, 300));
-    (labET ? controls.labETGroup : controls.optionFrameGroup)->addButton(option);
-    controls.options.insert(option->objectName(), option);
-    tabs.push_back({spec.tab, option});
+    option->setGeometry(placed(labET ? kWindow : kOptionFrame, spec.button.x, spec.button.y, 1455, 300));
+    (labET ? labETGroup : frameGroup)->addButton(option);
+    if (labET) option->raise();
+    if (spec.mode == form::FillMode::SingleValue) option->setChecked(true);
+    controls.options.push_back({option, spec.mode, spec.group});
+    tabs.push_back({spec.button.tab, option});
   }
-  controls.options.value(QStringLiteral("optLabET"))->raise();
-  controls.options.value(QStringLiteral("optSingleValue"))->setChecked(true);
 }
 
 void addCommands(QWidget* commandFrame, Controls& controls, std::vector<TabStop>& tabs) {
-  for (const ButtonSpec& spec : kCommands) {
+  for (size_t i = 0; i < kCommands.size(); ++i) {
+    const ButtonSpec& spec = kCommands[i];
     auto* button = new QPushButton(QString::fromUtf8(spec.caption), commandFrame);
     button->setObjectName(QString::fromLatin1(spec.name));
     button->setToolTip(QString::fromUtf8(spec.tooltip));
@@ -199,13 +218,10 @@ void addCommands(QWidget* commandFrame, Controls& controls, std::vector<TabStop>
     button->setGeometry(placed(kCommandFrame, spec.x, spec.y, 1335, 495));
     // Enter on a focused button presses that button.
     button->setAutoDefault(true);
+    controls.commands[i] = button;
     tabs.push_back({spec.tab, button});
   }
-  controls.cmdIndication = commandFrame->findChild<QPushButton*>(QStringLiteral("cmdIndication"));
-  controls.cmdNewData = commandFrame->findChild<QPushButton*>(QStringLiteral("cmdNewData"));
-  controls.cmdPrint = commandFrame->findChild<QPushButton*>(QStringLiteral("cmdPrint"));
-  controls.cmdClose = commandFrame->findChild<QPushButton*>(QStringLiteral("cmdClose"));
-  controls.cmdIndication->setDefault(true);
+  controls.commands[static_cast<size_t>(Command::Indication)]->setDefault(true);
 }
 
 QPlainTextEdit* addOutput(QWidget& form, const char* name, QRect geometry) {

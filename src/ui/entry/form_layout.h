@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
 #include <array>
 #include <vector>
 
 #include "casedata/field_catalogue.h"
+#include "form/fill_rules.h"
 
 class QButtonGroup;
 class QPainter;
@@ -19,17 +18,22 @@ namespace velaro::ui {
 class BoxEvents;
 class EntryBox;
 
+// An option button and what it selects: a fill mode, or else a diagnosis group.
+struct OptionButton {
+  QRadioButton* button;
+  form::FillMode mode;
+  DiagGroup group;
+};
+
+// In the order the buttons are made.
+enum class Command { Indication, NewData, Close, Print };
+
 // The controls of the working window that its handlers reach.
 struct Controls {
   std::vector<EntryBox*> boxes;  // in tab order
   std::array<EntryBox*, kFieldCount> boxById{};
-  QHash<QString, QRadioButton*> options;
-  QButtonGroup* optionFrameGroup = nullptr;  // the nine options of the frame's selection group
-  QButtonGroup* labETGroup = nullptr;        // optLabET alone
-  QPushButton* cmdIndication = nullptr;
-  QPushButton* cmdNewData = nullptr;
-  QPushButton* cmdPrint = nullptr;
-  QPushButton* cmdClose = nullptr;
+  std::vector<OptionButton> options;
+  std::array<QPushButton*, 4> commands{};  // by Command
   QPlainTextEdit* txtIndikation = nullptr;
   QPlainTextEdit* txtHinweis = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRadioButton>
 #include <QShortcutEvent>
 
 #include "ui/common/fonts.h"
@@ -35,7 +34,8 @@ bool isUserInput(const QEvent& event) {
 
 }  // namespace
 
-FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent) : QWidget(parent), state_(state), host_(host) {
+FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent)
+    : QWidget(parent), state_(state), host_(host), model_(state.record, state.store) {
   loadVelaroFonts();
   setObjectName(QStringLiteral("frmInOut"));
   setWindowTitle(QStringLiteral("VELARO 2007"));
@@ -48,7 +48,8 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent) : QWidget
 
   controls_ = buildForm(*this, *this);
   for (EntryBox* entry : controls_.boxes)
-    connect(entry, &QLineEdit::textChanged, this, [this, entry] { boxChanged(*entry); });
+    connect(entry, &QLineEdit::textChanged, this, [this, entry] { textEdited(*entry); });
+  connectOptions();
   connectCommands();
   loadSequence();
 }
@@ -64,8 +65,6 @@ FrmInOut::~FrmInOut() {
 }
 
 EntryBox& FrmInOut::box(FieldId id) const { return *controls_.boxById[static_cast<size_t>(id)]; }
-
-QRadioButton& FrmInOut::option(const QString& name) const { return *controls_.options.value(name); }
 
 void FrmInOut::keyPressEvent(QKeyEvent* event) {
   // Enter anywhere in the window presses the default button.

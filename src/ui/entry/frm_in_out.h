@@ -3,14 +3,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
 #include "engine/indication.h"
 #include "form/form_model.h"
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
-#include "ui/entry/field_rules.h"
 #include "ui/entry/form_layout.h"
 
 class QKeySequence;
@@ -19,7 +17,8 @@ class QRadioButton;
 namespace velaro::ui {
 
 // The working window: the surgeon types the findings into its boxes, picks a fill mode or a
-// diagnosis group and reads the proposed operations in its two output boxes.
+// diagnosis group and reads the proposed operations in its two output boxes. Its state lives in a
+// FormModel; the window forwards its events there and mirrors the model onto its widgets.
 class FrmInOut : public QWidget, private BoxEvents {
   Q_OBJECT
 
@@ -42,24 +41,17 @@ class FrmInOut : public QWidget, private BoxEvents {
   void focusArrived(EntryBox& box) override;
   void focusLeft(EntryBox& box) override;
   void doubleClicked(EntryBox& box) override;
-  void boxChanged(EntryBox& box);
-  void storeValue(const EntryBox& box);
-  bool leaveCheckPasses(EntryBox& box);
-  void refuse(EntryBox& box, const QString& message);
-  bool activeBoxAccepts();
+  void textEdited(EntryBox& box);
+  void refuse(EntryBox& box, std::string_view message);
   void focusNextSharing(const QKeySequence& key);
 
-  // Fill modes (fill_modes.cpp).
-  void copyTo(const EntryBox& source, const std::vector<FieldId>& targets);
-  void fillModeSelected(const QString& mode);
-  void mirrorFillModes();
-  void mirrorBoxes();
-
-  // Diagnosis groups and the option frame (group_options.cpp).
-  void groupSelected(const QString& option);
-  void mirrorGroups();
+  // The option frame and the mirror of the model (option_frame.cpp).
+  void connectOptions();
+  void fillModeSelected(form::FillMode mode);
+  void groupSelected(DiagGroup group);
+  void mirror();
+  void mirrorTexts();
   void mirrorOptions();
-  static void mirrorOption(QRadioButton& option, bool checked, bool enabled);
 
   // Commands (form_commands.cpp).
   void connectCommands();
@@ -71,14 +63,13 @@ class FrmInOut : public QWidget, private BoxEvents {
   void printout();
 
   EntryBox& box(FieldId id) const;
-  QRadioButton& option(const QString& name) const;
 
   AppState& state_;
   WindowHost& host_;
   Controls controls_;
-  form::FormModel model_;         // the option frame and which boxes take input; the widgets mirror it
-  QPointer<EntryBox> refusing_;   // the box whose refusal is on its way to the user
-  QPointer<EntryBox> activeBox_;  // the box the user is in and has not yet left
+  form::FormModel model_;
+  bool mirroring_ = false;       // the window itself is setting box texts: they are not edits
+  QPointer<EntryBox> refusing_;  // the box whose refusal is on its way to the user
 };
 
 }  // namespace velaro::ui

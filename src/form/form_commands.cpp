@@ -1,0 +1,39 @@
+#include "casedata/case_record.h"
+#include "form/box_text.h"
+#include "form/form_model.h"
+
+namespace velaro::form {
+
+namespace {
+
+// The order in which the load sets the default texts.
+constexpr FieldId kLoadOrder[] = {
+    FieldId::name,  FieldId::firstname, FieldId::dobirth, FieldId::doexam, FieldId::hdlio, FieldId::hdli,
+    FieldId::hdliu, FieldId::hdo,       FieldId::hdpp,    FieldId::hdu,    FieldId::hdreo, FieldId::hdre,
+    FieldId::hdreu, FieldId::hdn,       FieldId::vdlio,   FieldId::vdli,   FieldId::vdliu, FieldId::vdo,
+    FieldId::vdpp,  FieldId::vdu,       FieldId::vdreo,   FieldId::vdre,   FieldId::vdreu, FieldId::cdo,
+    FieldId::cdpp,  FieldId::cdu,       FieldId::alla,    FieldId::alra,   FieldId::nrc,   FieldId::sqe,
+    FieldId::laauf, FieldId::laabw,     FieldId::laabd,   FieldId::laadd,  FieldId::raauf, FieldId::raabw,
+    FieldId::raabd, FieldId::raadd,     FieldId::zhorz,   FieldId::zneig,  FieldId::zvert,
+};
+static_assert(std::size(kLoadOrder) == kFieldCount, "the load sets every box");
+
+}  // namespace
+
+void FormModel::load() {
+  initCaseData(record_, store_);
+  resetOptions();
+  for (FieldId id : kLoadOrder) setText(id, utf16(field(id).defaultText));
+}
+
+// The check does not count as leaving: the focus may still be in the box, and what is typed there
+// next must be checked again.
+IndicationOutcome FormModel::indication(bool hideLimitWarning) {
+  if (active_) {
+    const std::string_view refusal = leaveCheck(*active_);
+    if (!refusal.empty()) return {Refusal{*active_, refusal}, std::nullopt};
+  }
+  return {std::nullopt, Indication(record_, store_, hideLimitWarning)};
+}
+
+}  // namespace velaro::form

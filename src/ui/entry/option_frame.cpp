@@ -1,0 +1,81 @@
+#include <QButtonGroup>
+#include <QRadioButton>
+
+#include "ui/entry/frm_in_out.h"
+#include "ui/entry/qt_text.h"
+
+namespace velaro::ui {
+
+namespace {
+
+// An exclusive selection group never lets its checked button go by itself.
+void deselect(QRadioButton& option) {
+  QButtonGroup* group = option.group();
+  if (group) group->setExclusive(false);
+  option.setChecked(false);
+  if (group) group->setExclusive(true);
+}
+
+void mirrorOption(QRadioButton& option, bool checked, bool enabled) {
+  if (checked)
+    option.setChecked(true);
+  else if (option.isChecked())
+    deselect(option);
+  option.setEnabled(enabled);
+}
+
+}  // namespace
+
+std::optional<int> FrmInOut::lastFieldTab() const {
+  const std::optional<FieldId> last = model_.lastChanged();
+  return last ? std::optional<int>(box(*last).spec().tab) : std::nullopt;
+}
+
+void FrmInOut::connectOptions() {
+  for (const OptionButton& option : controls_.options) {
+    option.button->installEventFilter(this);
+    // Every click reaches the model, also the one on "Einzelwerte" that only selects it.
+    if (option.mode != form::FillMode::None)
+      connect(option.button, &QRadioButton::clicked, this, [this, mode = option.mode] { fillModeSelected(mode); });
+    else
+      connect(option.button, &QRadioButton::clicked, this, [this, group = option.group] { groupSelected(group); });
+  }
+}
+
+void FrmInOut::fillModeSelected(form::FillMode mode) {
+  model_.fillModeSelected(mode);
+  mirror();
+}
+
+void FrmInOut::groupSelected(DiagGroup group) {
+  if (!model_.groupSelected(group)) return;
+  mirror();
+  if (group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
+}
+
+void FrmInOut::mirror() {
+  mirrorOptions();
+  for (EntryBox* entry : controls_.boxes) entry->setEnabled(model_.boxEnabled(entry->spec().id));
+  mirrorTexts();
+}
+
+// The model has run every change handling already; the texts set here are not edits.
+void FrmInOut::mirrorTexts() {
+  const bool wasMirroring = std::exchange(mirroring_, true);
+  for (EntryBox* entry : controls_.boxes) {
+    const QString text = qText(model_.text(entry->spec().id));
+    if (entry->text() != text) entry->setText(text);
+  }
+  mirroring_ = wasMirroring;
+}
+
+void FrmInOut::mirrorOptions() {
+  for (const OptionButton& option : controls_.options) {
+    const bool fillMode = option.mode != form::FillMode::None;
+    const bool checked = fillMode ? model_.fillMode() == option.mode : model_.group() == option.group;
+    const bool enabled = fillMode ? model_.fillModeEnabled(option.mode) : model_.groupEnabled(option.group);
+    mirrorOption(*option.button, checked, enabled);
+  }
+}
+
+}  // namespace velaro::ui
