@@ -1,3 +1,5 @@
+#include <array>
+
 #include "casedata/case_record.h"
 #include "form/box_text.h"
 #include "form/form_model.h"
@@ -16,7 +18,14 @@ constexpr FieldId kLoadOrder[] = {
     FieldId::laauf, FieldId::laabw,     FieldId::laabd,   FieldId::laadd,  FieldId::raauf, FieldId::raabw,
     FieldId::raabd, FieldId::raadd,     FieldId::zhorz,   FieldId::zneig,  FieldId::zvert,
 };
-static_assert(std::size(kLoadOrder) == kFieldCount, "the load sets every box");
+constexpr bool listsEveryFieldOnce() {
+  std::array<int, kFieldCount> seen{};
+  for (FieldId id : kLoadOrder) ++seen[static_cast<size_t>(id)];
+  for (int count : seen)
+    if (count != 1) return false;
+  return std::size(kLoadOrder) == kFieldCount;
+}
+static_assert(listsEveryFieldOnce(), "the load sets every box once");
 
 }  // namespace
 
