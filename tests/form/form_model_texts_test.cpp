@@ -344,6 +344,16 @@ TEST(FormModelTexts, LoadPutsEveryTextAndValueBack) {
   EXPECT_EQ(window.record.diagGroup, G::None);
 }
 
+// The window's first load shows "Name" and "Vorname"; the record, which starts without names, must
+// hold them too.
+TEST(FormModelTexts, TheFirstLoadStoresThePatientNamesShown) {
+  Window window;
+  window.model.load();
+  EXPECT_EQ(window.record.name, "Name");
+  EXPECT_EQ(window.record.firstname, "Vorname");
+  EXPECT_EQ(window.model.lastChanged(), std::nullopt);  // the grid already showed its "0"
+}
+
 const std::vector<FieldId> kAllHd = {I::hdlio, I::hdli,  I::hdliu, I::hdo,   I::hdpp,
                                      I::hdu,   I::hdreo, I::hdre,  I::hdreu, I::hdn};
 const std::vector<FieldId> kAllVd = {I::vdlio, I::vdli, I::vdliu, I::vdo, I::vdpp, I::vdu, I::vdreo, I::vdre, I::vdreu};
