@@ -48,7 +48,8 @@ struct IndicationOutcome {
 // place. The window forwards its events and mirrors the state onto its widgets.
 class FormModel {
  public:
-  // The texts start as the defaults the record starts with; load() makes both agree for any record.
+  // The letter and name boxes start with the record's texts, the others with their defaults; load()
+  // makes both agree for any record.
   FormModel(CaseRecord& record, ResultStore& store);
 
   const std::u16string& text(FieldId id) const { return texts_[index(id)]; }
