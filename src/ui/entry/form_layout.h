@@ -6,7 +6,6 @@
 #include "casedata/field_catalogue.h"
 #include "form/fill_rules.h"
 
-class QButtonGroup;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;

@@ -12,7 +12,6 @@
 #include "ui/entry/form_layout.h"
 
 class QKeySequence;
-class QRadioButton;
 
 namespace velaro::ui {
 

@@ -1,5 +1,6 @@
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <utility>
 
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/qt_text.h"
