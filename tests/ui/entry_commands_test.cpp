@@ -278,6 +278,26 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
     QVERIFY(messages.isEmpty());
   }
 
+  // The placeholder "Name" is selected when the window puts the focus there, so the name typed
+  // replaces it rather than being appended to it.
+  void theNameTypedReplacesItsPlaceholder_data() {
+    QTest::addColumn<bool>("afterNewData");
+    QTest::newRow("window opened") << false;
+    QTest::newRow("Neue Daten") << true;
+  }
+
+  void theNameTypedReplacesItsPlaceholder() {
+    QFETCH(bool, afterNewData);
+    if (afterNewData) {
+      enter("txtName", "Meier");
+      QTest::mouseClick(command("cmdNewData"), Qt::LeftButton);
+    }
+    QCOMPARE(QApplication::focusWidget(), box("txtName"));
+    QTest::keyClicks(QApplication::focusWidget(), "Huber");
+    QCOMPARE(box("txtName")->text(), QStringLiteral("Huber"));
+    QCOMPARE(state->record.name, "Huber");
+  }
+
   void indicationShowsTheEngineAnswer() {
     const IndicationOutput expected = engineAnswer();
     for (int press = 0; press < 2; ++press) {

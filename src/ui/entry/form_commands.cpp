@@ -66,7 +66,14 @@ void FrmInOut::clearResult() {
 void FrmInOut::newData() {
   clearResult();
   loadSequence();
-  box(FieldId::name).setFocus(Qt::OtherFocusReason);  // the next patient starts with the name
+  focusTheName();
+}
+
+// Each patient starts with the name; its placeholder is selected so that typing replaces it.
+void FrmInOut::focusTheName() {
+  EntryBox& name = box(FieldId::name);
+  name.setFocus(Qt::OtherFocusReason);
+  name.selectAll();
 }
 
 // The box the user is in, even while the focus is in another window, must accept its entry

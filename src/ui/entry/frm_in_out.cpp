@@ -52,6 +52,7 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent)
   connectOptions();
   connectCommands();
   loadSequence();
+  focusTheName();
 }
 
 // Tearing the window down moves the focus out of its boxes; their events must not reach a window

@@ -57,6 +57,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void loadSequence();
   void clearResult();
   void newData();
+  void focusTheName();
   void indication();
   void showResult(const IndicationOutput& out);
   void printout();
