@@ -205,6 +205,14 @@ const EsoparCase kBilateralPalsyCases[] = {
      {.hdli = 15, .hdpp = 10, .hdre = 15, .raabd = 6, .laabd = 4},
      {{kPalsyBoth, "Rect. lateralis-Parese LA > RA"}, "LA", true},
      {}},
+    {"RightWorseByOneStep",
+     {.hdli = 15, .hdpp = 10, .hdre = 15, .raabd = 5, .laabd = 6},
+     {{kPalsyBoth, "Rect. lateralis-Parese RA > LA"}, "RA", true},
+     {}},
+    {"LeftWorseByOneStep",
+     {.hdli = 15, .hdpp = 10, .hdre = 15, .raabd = 6, .laabd = 5},
+     {{kPalsyBoth, "Rect. lateralis-Parese LA > RA"}, "LA", true},
+     {}},
     // Abduction 5 < 6 on each eye: s = 0.65 * 6 + 2 = 5.9, lateral 0.6 s = 3.54, medial -0.4 s = -2.36.
     {"SixDegreesDosesEachEyeOnItsOwn",
      {.hdli = 11, .hdpp = 6, .hdre = 11, .raabd = 5, .laabd = 5},
@@ -213,6 +221,12 @@ const EsoparCase kBilateralPalsyCases[] = {
       {M, 2, 1, -2.3600001335144043f},
       {M, 1, 2, 3.5399999618530273f},
       {M, 2, 2, -2.3600001335144043f}}},
+    // Abduction 9 is still reduced on each eye; angle 5: a mild palsy of each eye, each dosed on the
+    // other eye's medial rectus with abduction / adduction = 9/10 = 0.9, at least 0.75: suture 11.
+    {"AbductionNineOnEachEyeWithASmallAngle",
+     {.hdli = 10, .hdpp = 5, .hdre = 10, .raabd = 9, .laabd = 9},
+     {{kPalsyLA}, "RA", false},
+     {{F, 2, 2, 11}, {F, 2, 1, 11}}},
 };
 
 const EsoparCase kUnilateralPalsyCases[] = {
@@ -252,6 +266,9 @@ const EsoparCase kUnilateralPalsyCases[] = {
      {{M, 2, 2, -6.300000190734863f}}},
     // Ratio 7/10 below 0.8: medial -0.75 * 7 = -5.25.
     {"MildSevenDegreesRatioSeven", {.hdpp = 7, .hdre = 12, .raabd = 7}, {{kPalsyRA}, "LA", false}, {{M, 2, 2, -5.25f}}},
+    // Angle 6 is not above 6: a suture instead, 11 for the ratio 8/10 (at least 0.75), 12 for 7/10 (at least 0.65).
+    {"MildSixDegreesRatioEight", {.hdpp = 6, .hdre = 12, .raabd = 8}, {{kPalsyRA}, "LA", false}, {{F, 2, 2, 11}}},
+    {"MildSixDegreesRatioSeven", {.hdpp = 6, .hdre = 12, .raabd = 7}, {{kPalsyRA}, "LA", false}, {{F, 2, 2, 12}}},
     // Medial -0.9 * 7 = -6.3.
     {"MildLeftPalsyRecessesTheRightEye",
      {.hdli = 12, .hdpp = 7, .laabd = 8},
@@ -301,6 +318,11 @@ const EsoparCase kRetractionCases[] = {
      {.hdli = -10, .hdpp = 20, .hdre = 25, .wnd = 10, .raabd = 5, .raadd = 8, .group = Retrakt},
      {{kRetractionRA}, "RA", true},
      {{M, 2, 1, -9.0f}}},
+    // Exodeviation 11 in adduction, beyond 10: p = 0.4 * 20 = 8, lateral -p, medial -2p.
+    {"RightExoElevenInAdductionRecessesBoth",
+     {.hdli = -11, .hdpp = 20, .hdre = 25, .wnd = 10, .raabd = 5, .raadd = 8, .group = Retrakt},
+     {{kRetractionRA}, "RA", true},
+     {{M, 1, 1, -8.0f}, {M, 2, 1, -16.0f}}},
     {"RightExoTwelveInAdductionRecessesBoth",
      {.hdli = -12, .hdpp = 20, .hdre = 25, .wnd = 10, .raabd = 5, .raadd = 8, .group = Retrakt},
      {{kRetractionRA}, "RA", true},
