@@ -9,6 +9,7 @@ namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+char upperAscii(char16_t c) { return static_cast<char>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c); }
 bool isWhiteSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // The digits of a number and where its decimal point stands among them.
@@ -115,7 +116,7 @@ ExpectedLeave expectedLeave(const FieldSpec& spec, std::u16string_view text) {
     case FieldFamily::Nrc:
     case FieldFamily::Sqe:
       return text.size() == 1 && text[0] < 0x80 &&
-                     spec.limits.letters.find(static_cast<char>(text[0])) != std::string_view::npos
+                     spec.limits.letters.find(upperAscii(text[0])) != std::string_view::npos
                  ? accept
                  : refuse(spec.refusal);
     case FieldFamily::Surname:
