@@ -22,6 +22,17 @@ char16_t unitFrom(Bytes& bytes) {
   return static_cast<char16_t>(high << 8 | bytes.next());
 }
 
+// Emulates a line edit: a key that lands is added (Backspace takes the last character away)
+// unless the box is full.
+std::u16string typed(std::u16string text, char16_t key, int keyLength) {
+  if (key == form::kBackspace) {
+    if (!text.empty()) text.pop_back();
+  } else if (keyLength == 0 || text.size() < static_cast<size_t>(keyLength)) {
+    text += key;
+  }
+  return text;
+}
+
 }  // namespace
 
 void FormSession::run() {
@@ -86,8 +97,6 @@ void FormSession::focus() {
   focus_ = id;
 }
 
-// Emulates a line edit: the model judges the key first, then a key that lands is added (Backspace
-// takes the last character away) unless the box is full.
 void FormSession::type() {
   const std::optional<FieldId> id = typingBox();
   const int count = 1 + bytes_.next() % 6;
@@ -95,15 +104,9 @@ void FormSession::type() {
     const char16_t key = unitFrom(bytes_);
     if (!id) continue;
     step_ = "key \"" + shown(std::u16string(1, key)) + "\" in " + boxName(*id);
-    if (!model_.keyTyped(*id, key).lands) continue;
-    std::u16string text = model_.text(*id);
-    const int keyLength = field(*id).limits.keyLength;
-    if (key == form::kBackspace) {
-      if (!text.empty()) text.pop_back();
-    } else if (keyLength == 0 || text.size() < static_cast<size_t>(keyLength)) {
-      text += key;
-    }
-    model_.textEdited(*id, text);
+    if (model_.keyTyped(*id, key).lands)
+      model_.textEdited(*id, typed(model_.text(*id), key, field(*id).limits.keyLength));
+    checkRecord();  // after each key, so that a failure names the key
   }
 }
 

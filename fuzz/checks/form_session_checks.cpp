@@ -111,7 +111,7 @@ void FormSession::checkLeave(FieldId id, std::string_view refusal, std::u16strin
   const ExpectedLeave expected = expectedLeave(spec, model_.text(id));
   if (refusal.empty()) {
     requireBox(expected.verdict != LeaveVerdict::Refuse, id,
-               "was left although it must be refused with \"" + std::string(expected.message) + "\"");
+               "was accepted although it must be refused with \"" + std::string(expected.message) + "\"");
     requireBox(!leaving || !model_.activeBox(), id, "was left but stays the box the user is in");
     return;
   }
