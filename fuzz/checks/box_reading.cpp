@@ -9,7 +9,6 @@ namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-char upperAscii(char16_t c) { return static_cast<char>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c); }
 bool isWhiteSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // The digits of a number and where its decimal point stands among them.
@@ -49,6 +48,11 @@ int rounded(Decimal d) {
 }
 
 }  // namespace
+
+char upperAscii(char16_t c) {
+  if (c >= 0x80) return 0;
+  return static_cast<char>(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+}
 
 BoxNumber boxNumber(std::u16string_view text) {
   size_t i = 0;

@@ -31,6 +31,9 @@ struct ExpectedLeave {
 
 ExpectedLeave expectedLeave(const FieldSpec& spec, std::u16string_view text);
 
+// The upper-case form of an ASCII letter; other ASCII as it is; 0 beyond ASCII.
+char upperAscii(char16_t c);
+
 // UTF-8 of a box text; a surrogate without its partner becomes U+FFFD.
 std::string utf8Of(std::u16string_view text);
 

@@ -104,8 +104,15 @@ void FormSession::type() {
     const char16_t key = unitFrom(bytes_);
     if (!id) continue;
     step_ = "key \"" + shown(std::u16string(1, key)) + "\" in " + boxName(*id);
-    if (model_.keyTyped(*id, key).lands)
-      model_.textEdited(*id, typed(model_.text(*id), key, field(*id).limits.keyLength));
+    const std::u16string prior = model_.text(*id);
+    const form::KeyVerdict verdict = model_.keyTyped(*id, key);
+    checkKey(*id, key, prior, verdict);
+    if (verdict.lands) {
+      const std::u16string text = typed(model_.text(*id), key, field(*id).limits.keyLength);
+      model_.textEdited(*id, text);
+      const bool letterBox = field(*id).family == FieldFamily::Nrc || field(*id).family == FieldFamily::Sqe;
+      requireBox(letterBox || model_.text(*id) == text, *id, "does not show \"" + shown(text) + "\" as typed");
+    }
     checkRecord();  // after each key, so that a failure names the key
   }
 }

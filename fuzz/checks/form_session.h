@@ -47,6 +47,7 @@ class FormSession {
   void checkText(const FieldSpec& spec) const;
   void checkDate(const FieldSpec& spec) const;
   void checkLoaded() const;
+  void checkKey(FieldId id, char16_t key, std::u16string_view prior, const form::KeyVerdict& verdict) const;
   void checkLeave(FieldId id, std::string_view refusal, std::u16string_view before, bool leaving) const;
 
   Bytes& bytes_;

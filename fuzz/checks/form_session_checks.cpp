@@ -102,6 +102,30 @@ void FormSession::checkLoaded() const {
           [] { return "the load leaves another fill mode or a group selected"; });
 }
 
+// A number, name or date box empties itself before some keys and lets every key land; a letter box
+// takes one of its letters as its whole text and tells the user about any other key, which lands.
+void FormSession::checkKey(FieldId id, char16_t key, std::u16string_view prior, const form::KeyVerdict& verdict) const {
+  const FieldSpec& spec = field(id);
+  const std::u16string& text = model_.text(id);
+  const std::string keyText = "the key \"" + shown(std::u16string(1, key)) + "\"";
+  if (isLetterBox(spec)) {
+    const char upper = upperAscii(key);
+    const bool letter = upper != 0 && spec.limits.letters.find(upper) != std::string_view::npos;
+    requireBox(
+        letter ? !verdict.lands && verdict.message.empty() && text == std::u16string(1, static_cast<char16_t>(upper))
+               : verdict.lands && verdict.message == spec.refusal && text == prior,
+        id, "after " + keyText + " breaks the letter box's key rule");
+    return;
+  }
+  bool empties = key == u'\b';
+  if (spec.family == FieldFamily::AxialLength)
+    empties = empties || prior.size() >= 2;
+  else if (isNumericFamily(spec.family))
+    empties = empties || key == u'-' || key == u'+' || prior.size() >= 3;
+  requireBox(verdict.lands && verdict.message.empty() && text == (empties ? std::u16string_view() : prior), id,
+             "after " + keyText + (empties ? " was not emptied" : " changed before the key landed"));
+}
+
 // `before` is the text the user left; an empty one first takes the box's default. "Indikation" checks
 // the box without leaving it.
 void FormSession::checkLeave(FieldId id, std::string_view refusal, std::u16string_view before, bool leaving) const {
