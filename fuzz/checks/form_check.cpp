@@ -93,7 +93,9 @@ void FormSession::focus() {
     if (model_.activeBox()) return;
   }
   step_ = "focus " + boxName(id);
+  const FillOptions before = fillOptions();
   model_.boxFocused(id);
+  checkFocus(id, before);
   focus_ = id;
 }
 

@@ -22,6 +22,14 @@ class Bytes {
   size_t at_ = 0;
 };
 
+// The selected fill mode and which of "Einzelwerte", "alle gleich", "Zeile gleich" and "Spalte gleich"
+// are enabled, in that order.
+struct FillOptions {
+  form::FillMode mode;
+  std::array<bool, 4> enabled;
+  bool operator==(const FillOptions&) const = default;
+};
+
 // One run of the working-window model: the operations the bytes spell, each judged by the window's
 // rules right after it is made.
 class FormSession {
@@ -47,6 +55,8 @@ class FormSession {
   void checkText(const FieldSpec& spec) const;
   void checkDate(const FieldSpec& spec) const;
   void checkLoaded() const;
+  FillOptions fillOptions() const;
+  void checkFocus(FieldId id, const FillOptions& before) const;
   void checkKey(FieldId id, char16_t key, std::u16string_view prior, const form::KeyVerdict& verdict) const;
   void checkLeave(FieldId id, std::string_view refusal, std::u16string_view before, bool leaving) const;
 

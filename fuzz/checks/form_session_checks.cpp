@@ -102,6 +102,28 @@ void FormSession::checkLoaded() const {
           [] { return "the load leaves another fill mode or a group selected"; });
 }
 
+FillOptions FormSession::fillOptions() const {
+  using form::FillMode;
+  return {model_.fillMode(),
+          {model_.fillModeEnabled(FillMode::SingleValue), model_.fillModeEnabled(FillMode::All),
+           model_.fillModeEnabled(FillMode::Row), model_.fillModeEnabled(FillMode::Column)}};
+}
+
+// While no group is chosen, a grid box enables the fill modes that copy from it, the near angle
+// disables all three and keeps the selection, the other measurement boxes select "Einzelwerte" and
+// disable the three; the patient boxes and any box while a group is chosen change nothing.
+void FormSession::checkFocus(FieldId id, const FillOptions& before) const {
+  FillOptions want = before;
+  const FieldFamily family = field(id).family;
+  const bool patientBox = !isMeasurementFamily(family);
+  if (model_.group() == DiagGroup::None && !patientBox) {
+    const bool grid = isGridFamily(family);
+    want.enabled = {before.enabled[0], grid, family == FieldFamily::Angle, grid};
+    if (!grid && family != FieldFamily::Near) want.mode = form::FillMode::SingleValue;
+  }
+  requireBox(fillOptions() == want, id, "was focused with the wrong fill modes selected or enabled");
+}
+
 // A number, name or date box empties itself before some keys and lets every key land; a letter box
 // takes one of its letters as its whole text and tells the user about any other key, which lands.
 void FormSession::checkKey(FieldId id, char16_t key, std::u16string_view prior, const form::KeyVerdict& verdict) const {
