@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer and the address and undefined-behaviour sanitizers
 # in build-fuzz, then runs each for a bounded time with its corpus under build-fuzz/corpus.
-# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET (default 60)] [TARGET ...]   targets: indication command
+# Usage: scripts/fuzz.sh [SECONDS_PER_TARGET (default 60)] [TARGET ...]   targets: indication command form
 # Crashing inputs land in build-fuzz/artifacts/TARGET/; keep them in fuzz/regressions/TARGET/.
 # KEEP_GOING=1 goes on fuzzing after a crash (libFuzzer's fork mode) to find the faults behind it;
 # FUZZ_FLAGS adds libFuzzer options, e.g. FUZZ_FLAGS=-only_ascii=1 to step around a known text fault.
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(indication command)
+[ ${#targets[@]} -gt 0 ] || targets=(indication command form)
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 

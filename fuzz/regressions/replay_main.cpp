@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "checks/form_check.h"
 #include "checks/fuzz_checks.h"
 
 namespace fs = std::filesystem;
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   }
   const fs::path root = argv[1];
   const int replayed = replayFolder(root / "indication", velaro::fuzz::checkIndicationInput) +
-                       replayFolder(root / "command", velaro::fuzz::checkCommandInput);
+                       replayFolder(root / "command", velaro::fuzz::checkCommandInput) +
+                       replayFolder(root / "form", velaro::fuzz::checkFormInput);
   std::printf("%d inputs replayed\n", replayed);
   return 0;
 }
