@@ -149,14 +149,14 @@ void FormSession::selectFillMode() {
   const auto mode = static_cast<form::FillMode>(1 + bytes_.next() % 4);  // "Einzelwerte" to "Spalte gleich"
   if (!model_.fillModeEnabled(mode)) return;
   step_ = "fill mode " + std::to_string(static_cast<int>(mode));
-  model_.fillModeSelected(mode);
+  selectOption([&] { return model_.fillModeSelected(mode); });
 }
 
 void FormSession::selectGroup() {
   const auto group = static_cast<DiagGroup>(1 + bytes_.next() % 6);
   if (!model_.groupEnabled(group)) return;
   step_ = "group " + std::to_string(static_cast<int>(group));
-  model_.groupSelected(group);
+  selectOption([&] { return model_.groupSelected(group); });
 }
 
 // As "Neue Daten": the load, then the focus goes to the surname.

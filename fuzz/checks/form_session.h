@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,7 @@ class FormSession {
   void leave(FieldId id);
   void selectFillMode();
   void selectGroup();
+  void selectOption(const std::function<form::OptionOutcome()>& select);
   void load();
   void indication();
 

@@ -167,6 +167,35 @@ void FormSession::checkLeave(FieldId id, std::string_view refusal, std::u16strin
   requireBox(model_.activeBox() == id, id, "was refused but is no longer the box the user is in");
 }
 
+// An option acts only once the box the user is in accepts its entry, judged as leaving it is; a
+// refusal leaves the selection as it was and takes the focus back.
+void FormSession::selectOption(const std::function<form::OptionOutcome()>& select) {
+  const std::optional<FieldId> active = model_.activeBox();
+  const std::u16string activeText = active ? model_.text(*active) : u"";
+  const FillOptions optionsBefore = fillOptions();
+  const DiagGroup groupBefore = model_.group();
+  const form::OptionOutcome outcome = select();
+  if (active && outcome.acted) {
+    // The option's copies or preset may have changed the box since; judge what it was left with.
+    const FieldSpec& spec = field(*active);
+    const std::u16string left = activeText.empty() && spec.emptyTakesDefault()
+                                    ? std::u16string(spec.defaultText.begin(), spec.defaultText.end())
+                                    : activeText;  // the defaults are ASCII
+    requireBox(expectedLeave(spec, left).verdict != LeaveVerdict::Refuse, *active,
+               "let an option act although it holds a refused entry");
+  } else if (active) {
+    checkLeave(*active, outcome.refusal ? outcome.refusal->message : "", activeText, false);
+  }
+  if (!outcome.refusal) return;
+  require(active && outcome.refusal->box == *active && !outcome.acted, [&] {
+    return "an option was refused for " + boxName(outcome.refusal->box) + ", not the box the user is in";
+  });
+  require(fillOptions() == optionsBefore && model_.group() == groupBefore,
+          [] { return "a refused option changed the selection"; });
+  model_.refusalShown(*active);
+  focus_ = active;
+}
+
 // "Indikation" judges the box the user is in as leaving it does, then computes with what the
 // record held just before (or just after, when the box's empty text took its default).
 void FormSession::indication() {

@@ -35,13 +35,8 @@ void FormModel::load() {
   for (FieldId id : kLoadOrder) setText(id, utf16(field(id).defaultText));
 }
 
-// The check does not count as leaving: the focus may still be in the box, and what is typed there
-// next must be checked again.
 IndicationOutcome FormModel::indication(bool hideLimitWarning) {
-  if (active_) {
-    const std::string_view refusal = leaveCheck(*active_);
-    if (!refusal.empty()) return {Refusal{*active_, refusal}, std::nullopt};
-  }
+  if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal, std::nullopt};
   return {std::nullopt, Indication(record_, store_, hideLimitWarning)};
 }
 

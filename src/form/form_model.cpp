@@ -49,15 +49,18 @@ FocusRule FormModel::boxFocused(FieldId id) {
   return rule;
 }
 
-void FormModel::fillModeSelected(FillMode mode) {
+OptionOutcome FormModel::fillModeSelected(FillMode mode) {
+  if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal};
   fillMode_ = mode;
-  if (mode == FillMode::SingleValue) return;
+  if (mode == FillMode::SingleValue) return {std::nullopt, true};
   boxEnabled_.fill(true);
   if (lastChanged_) copyTo(*lastChanged_, modeFillTargets(*lastChanged_, mode));
+  return {std::nullopt, true};
 }
 
-bool FormModel::groupSelected(DiagGroup group) {
-  if (group == group_) return false;
+OptionOutcome FormModel::groupSelected(DiagGroup group) {
+  if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal};
+  if (group == group_) return {};
   group_ = group;
   record_.diagGroup = group;
   // Every group but "LabET" shares the fill modes' selection frame and takes the selection over;
@@ -68,7 +71,7 @@ bool FormModel::groupSelected(DiagGroup group) {
   groupEnabled_[index(group)] = true;
   setText(FieldId::nrc, utf16(nrcPreset(group)));
   for (const FieldSpec& spec : fieldCatalogue()) boxEnabled_[index(spec.id)] = enabledInGroup(spec.id, group);
-  return true;
+  return {std::nullopt, true};
 }
 
 }  // namespace velaro::form

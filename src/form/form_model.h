@@ -36,6 +36,14 @@ struct Refusal {
   std::string_view message;
 };
 
+// What selecting an option leads to: the refusal of the box the user is in, which leaves the
+// selection as it was; otherwise whether the option acted (a second click on the chosen group
+// does not).
+struct OptionOutcome {
+  std::optional<Refusal> refusal;
+  bool acted = false;
+};
+
 // What "Indikation" leads to: the refusal of the box the user is in, or the engine's result.
 struct IndicationOutcome {
   std::optional<Refusal> refusal;
@@ -80,11 +88,12 @@ class FormModel {
   // Once the refusal has been shown: a date box shows its default again.
   void refusalShown(FieldId id);
 
-  // Select option: the box changed last is copied under the new mode; "Einzelwerte" only becomes
-  // the selection.
-  void fillModeSelected(FillMode mode);
-  // Select option: whether the group became the chosen one; a second click on it changes nothing.
-  bool groupSelected(DiagGroup group);
+  // Select option, once the box the user is in accepts its entry: the box changed last is copied
+  // under the new mode; "Einzelwerte" only becomes the selection.
+  OptionOutcome fillModeSelected(FillMode mode);
+  // Select option, once the box the user is in accepts its entry: the group becomes the chosen
+  // one; a second click on it changes nothing.
+  OptionOutcome groupSelected(DiagGroup group);
 
   // Command, the load and "Neue Daten": the record's measurements and the result go back to their
   // defaults, "Einzelwerte" is selected with no group, every option and box enabled, and each box
@@ -97,6 +106,7 @@ class FormModel {
   static constexpr std::size_t index(auto value) { return detail::index(value); }
   void setText(FieldId id, std::u16string_view text);
   std::string_view leaveCheck(FieldId id);
+  std::optional<Refusal> activeBoxRefusal();
   void storeValue(FieldId id);
   void copyTo(FieldId source, const Targets& targets);
   void resetOptions();

@@ -71,6 +71,17 @@ std::string_view FormModel::leaveCheck(FieldId id) {
   return leaveRefusal(spec, text(id));
 }
 
+// An option or a command acts only once the box the user is in accepts its entry, also when the
+// focus went to another window in between and so never left the box through this window. The
+// check does not count as leaving: the focus may still be in the box, and what is typed there next
+// must be checked again.
+std::optional<Refusal> FormModel::activeBoxRefusal() {
+  if (!active_) return std::nullopt;
+  const std::string_view refusal = leaveCheck(*active_);
+  if (refusal.empty()) return std::nullopt;
+  return Refusal{*active_, refusal};
+}
+
 void FormModel::refusalShown(FieldId id) {
   const FieldSpec& spec = field(id);
   if (spec.family == FieldFamily::Date) setText(id, utf16(spec.defaultText));

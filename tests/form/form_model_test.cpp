@@ -116,7 +116,7 @@ TEST_F(FormModelTest, ChoosingAGroupClearsTheFillModeItsFrameShares) {
 }
 
 TEST_F(FormModelTest, AGroupDisablesTheFillModesTheOtherGroupsAndItsUnusedBoxes) {
-  EXPECT_TRUE(model.groupSelected(G::optN6Par));
+  EXPECT_TRUE(model.groupSelected(G::optN6Par).acted);
   EXPECT_EQ(model.group(), G::optN6Par);
   EXPECT_EQ(record.diagGroup, G::optN6Par);
   EXPECT_EQ(model.text(I::nrc), u"J");  // the group's preset
@@ -136,7 +136,7 @@ TEST_F(FormModelTest, ASecondClickOnTheChosenGroupChangesNothing) {
   model.groupSelected(G::optBegleit);
   model.textEdited(I::nrc, u"J");
   model.textEdited(I::hdpp, u"5");
-  EXPECT_FALSE(model.groupSelected(G::optBegleit));
+  EXPECT_FALSE(model.groupSelected(G::optBegleit).acted);
   EXPECT_EQ(model.text(I::nrc), u"J");  // the preset "N" is not set again
   EXPECT_EQ(model.group(), G::optBegleit);
   EXPECT_FALSE(model.boxEnabled(I::hdli));
@@ -210,7 +210,32 @@ TEST_F(FormModelTest, LoadRestoresTheFreshFrameAndCountsItsTextsAsChanges) {
   model.textEdited(I::hdo, u"0");  // the same text: no change
   model.load();                    // nothing differs now
   EXPECT_EQ(model.lastChanged(), I::vdreu);
-  EXPECT_TRUE(model.groupSelected(G::optLabET));  // chosen afresh
+  EXPECT_TRUE(model.groupSelected(G::optLabET).acted);  // chosen afresh
+}
+
+// The user left the window with 51 in HDLI, so the box never lost the focus through the window;
+// a click on an option must not act before the box accepts its entry. N4-Parese would disable
+// HDLI, leaving a refused entry nobody can correct, and "alle gleich" would copy 51 on.
+TEST_F(FormModelTest, AnOptionActsOnlyOnceTheBoxTheUserIsInAcceptsItsEntry) {
+  constexpr std::string_view kAngle = "Nur Zahlen von -50 bis +50 [°] zulässig!";
+  model.boxFocused(I::hdli);
+  model.textEdited(I::hdli, u"51");
+  for (const OptionOutcome& outcome : {model.groupSelected(G::optN4Par), model.fillModeSelected(M::All)}) {
+    ASSERT_TRUE(outcome.refusal);
+    EXPECT_EQ(outcome.refusal->box, I::hdli);
+    EXPECT_EQ(outcome.refusal->message, kAngle);
+    EXPECT_FALSE(outcome.acted);
+  }
+  EXPECT_EQ(model.group(), G::None);
+  EXPECT_EQ(record.diagGroup, G::None);
+  EXPECT_EQ(model.fillMode(), M::SingleValue);
+  EXPECT_TRUE(model.boxEnabled(I::hdli));
+  EXPECT_EQ(showing(model, u"51"), std::set<FieldId>{I::hdli});
+  EXPECT_EQ(model.activeBox(), I::hdli);
+
+  model.textEdited(I::hdli, u"50");  // the largest angle accepted
+  EXPECT_TRUE(model.groupSelected(G::optN4Par).acted);
+  EXPECT_FALSE(model.boxEnabled(I::hdli));
 }
 
 }  // namespace

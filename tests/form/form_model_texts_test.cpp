@@ -494,7 +494,7 @@ TEST(FormModelTexts, GroupTailorsTheWindow) {
     Window window;
     const std::u16string other = row.nrc == u"J" ? u"N" : u"J";
     window.model.textEdited(I::nrc, other);  // the preset must really change it
-    EXPECT_TRUE(window.model.groupSelected(row.group));
+    EXPECT_TRUE(window.model.groupSelected(row.group).acted);
     for (const FieldSpec& spec : fieldCatalogue()) {
       const bool expected = contains(row.enabled, spec.id) || !isMeasurementFamily(spec.family);
       EXPECT_EQ(window.model.boxEnabled(spec.id), expected) << spec.boxName;
@@ -505,7 +505,7 @@ TEST(FormModelTexts, GroupTailorsTheWindow) {
 
     window.model.boxFocused(I::nrc);
     type(window.model, I::nrc, other == u"J" ? u"j" : u"n");
-    EXPECT_FALSE(window.model.groupSelected(row.group));
+    EXPECT_FALSE(window.model.groupSelected(row.group).acted);
     EXPECT_EQ(window.model.text(I::nrc), other);
     EXPECT_EQ(window.record.nrc, utf8(other));
   }

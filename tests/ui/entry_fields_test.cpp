@@ -74,6 +74,13 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QCoreApplication::processEvents();
   }
 
+  // The focus goes to another window, so the box the user is in is not left through this window.
+  static void visit(QWidget& elsewhere) {
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+  }
+
   void focus(QLineEdit* target) {
     target->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -385,14 +392,30 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QVERIFY(option("optSingleValue")->isChecked());
   }
 
+  // As for a command: N4-Parese would otherwise disable the box and leave its refused entry
+  // beyond correction.
+  void refusedEntryStopsAnOptionAfterAVisitElsewhere() {
+    QLineEdit* angle = box("txtHDLI");
+    focus(angle);
+    type(angle, "51");
+    QLineEdit elsewhere;  // stands for a warning window
+    visit(elsewhere);
+    QTest::mouseClick(option("optN4Par"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(messages, QStringList{"Nur Zahlen von -50 bis +50 [°] zulässig!"});
+    QVERIFY(!option("optN4Par")->isChecked());
+    QVERIFY(option("optSingleValue")->isChecked());
+    QVERIFY(angle->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), angle);
+    QCOMPARE(state->record.diagGroup, DiagGroup::None);
+  }
+
   void refusedEntryStopsTheCommandAfterAVisitElsewhere() {
     QLineEdit* angle = box("txtHDPP");
     focus(angle);
     type(angle, "12a");
     QLineEdit elsewhere;  // stands for a warning window
-    elsewhere.show();
-    elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    visit(elsewhere);
     QVERIFY(messages.isEmpty());
     form->findChild<QPushButton*>("cmdIndication")->click();
     QCoreApplication::processEvents();

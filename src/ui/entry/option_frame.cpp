@@ -43,15 +43,19 @@ void FrmInOut::connectOptions() {
   }
 }
 
+// A refused entry in the box the user is in leaves the selection as it was: the mirror takes back
+// the click's own check mark.
 void FrmInOut::fillModeSelected(form::FillMode mode) {
-  model_.fillModeSelected(mode);
+  const form::OptionOutcome outcome = model_.fillModeSelected(mode);
   mirror();
+  if (outcome.refusal) refuse(box(outcome.refusal->box), outcome.refusal->message);
 }
 
 void FrmInOut::groupSelected(DiagGroup group) {
-  if (!model_.groupSelected(group)) return;
+  const form::OptionOutcome outcome = model_.groupSelected(group);
   mirror();
-  if (group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
+  if (outcome.refusal) refuse(box(outcome.refusal->box), outcome.refusal->message);
+  if (outcome.acted && group == DiagGroup::optLabET && !state_.hideLabETWarning) host_.openLabETWarning();
 }
 
 void FrmInOut::mirror() {
