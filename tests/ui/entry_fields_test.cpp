@@ -75,10 +75,10 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
   }
 
   // The focus goes to another window, so the box the user is in is not left through this window.
-  static void visit(QWidget& elsewhere) {
+  [[nodiscard]] static bool visit(QWidget& elsewhere) {
     elsewhere.show();
     elsewhere.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    return QTest::qWaitForWindowActive(&elsewhere);
   }
 
   void focus(QLineEdit* target) {
@@ -399,7 +399,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     focus(angle);
     type(angle, "51");
     QLineEdit elsewhere;  // stands for a warning window
-    visit(elsewhere);
+    QVERIFY(visit(elsewhere));
     QTest::mouseClick(option("optN4Par"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(messages, QStringList{"Nur Zahlen von -50 bis +50 [°] zulässig!"});
@@ -415,7 +415,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     focus(angle);
     type(angle, "12a");
     QLineEdit elsewhere;  // stands for a warning window
-    visit(elsewhere);
+    QVERIFY(visit(elsewhere));
     QVERIFY(messages.isEmpty());
     form->findChild<QPushButton*>("cmdIndication")->click();
     QCoreApplication::processEvents();
