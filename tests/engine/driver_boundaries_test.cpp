@@ -12,6 +12,11 @@ const std::string kCycloPalsy = "Obl. superior-Parese bds.";
 const std::string kExoBasic = "(Infantile) Exotropie, Basistyp";
 const std::string kExoFar = kExoBasic + ", größerer Fernwinkel,\r\nalternativ bds. R. lateralis-Rücklagerung";
 const std::string kNormalAdduction = "Inkomitierende Exodeviation mit normaler Adduktion?";
+const std::string kNoProposal =
+    "Kein Indikationsvorschlag möglich. Schielwinkel zu klein, unvollständige oder widersprüchliche Daten? "
+    "Bitte Eingaben ändern!";
+const std::string kNotSixthNerve =
+    "Eingaben entsprechen Retraktions-Syndrom mit Esotropie, nicht aber Abduzensparese. Bitte überprüfen!";
 
 // Fourth-nerve group with an excyclodeviation of 13 in primary position: without a vertical gate the
 // run goes straight to zyklo. With the gate open, the vertical stage meets a primary VD (-6 / +6) that
@@ -291,6 +296,59 @@ const Boundary kHorizontalStage[] = {
      Observe::FirstLine,
      {10, kEsoBasic},
      {9, "LA: Verminderte Abduktion ohne inkomitierende Esodeviation?"}},
+    // Retraction group, side gazes -12, adductions 3: with hdpp -4 the small-angle step sends them to
+    // esopar, which stores an empty line; -5 opens the exodeviation gate and exopar (side gaze 7 larger)
+    // names the right eye (equal side gazes) with the retraction syndrome of the group.
+    {"ExodeviationPrimaryAngleRetraction",
+     [](CaseRecord& r, int16_t v) {
+       r.diagGroup = DiagGroup::optRetrakt;
+       r.hdli = r.hdre = -12;
+       r.raadd = r.laadd = 3;
+       r.hdpp = v;
+     },
+     Observe::Hinweis,
+     {-5, "Retraktions-Syndrom, Exotropie RA\r\n"},
+     {-4, kNoProposal}},
+    // hdpp -12 with left gaze -5 is an exodeviation: side gaze 7 smaller, adductions 10, so concomitant;
+    // exocom: hdn - hdpp = 12 > 7 is a convergence excess. Left gaze -4 leaves nothing.
+    {"ExodeviationPrimaryWithLeftGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = -12;
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {-5, "(Infantile) Exotropie, Konvergenzexzess"},
+     {-4, ""}},
+    // Primary -5 (no exodeviation: side gazes not below -4): only the near angle can open the eso gate,
+    // left gaze 8 being the second condition. esopar: right gaze 0 > hdpp -5 with abduction 10 > 9.
+    {"EsodeviationNearAngleWithLeftGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = -5;
+       r.hdli = 8;
+       r.hdn = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionRA},
+     {4, ""}},
+    // Sixth-nerve group: an exo left gaze of -5 beyond the small primary angle still goes to esopar, where
+    // hdli < 0 does not fit the group; -4 is no incomitance.
+    {"SmallPrimaryAngleSixthNerveLeftGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.diagGroup = DiagGroup::optN6Par;
+       r.hdli = v;
+     },
+     Observe::FirstLine,
+     {-5, kNotSixthNerve},
+     {-4, ""}},
+    // Retraction group, right gaze 5: esopar finds it larger than hdpp 0 with abduction 10 > 9.
+    {"SmallPrimaryAngleRetractionRightGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.diagGroup = DiagGroup::optRetrakt;
+       r.hdre = v;
+     },
+     Observe::FirstLine,
+     {5, kEsoNormalAbductionRA},
+     {4, ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(HorizontalStage, Boundaries, testing::ValuesIn(kHorizontalStage), boundaryName);
@@ -300,6 +358,7 @@ const std::string kUpshootLA = "Strab. sursoadductorius LA";
 const std::string kDownshootRA = "Strab. deorsoadductorius RA";
 const std::string kDownshootLA = "Strab. deorsoadductorius LA";
 const std::string kAssociated = "Assoziierte Vertikaldeviation RA";
+const std::string kDissociatedLA = "Dissoziierte Vertikaldeviation LA, signifikantes A-Symptom";
 const std::string kBlowoutRA =
     "Rect. vert.-Parese oder -Pseudoparese RA\r\n=> Blowout-Fraktur oder restriktiver Strabismus RA";
 const std::string kContradictory = "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!";
@@ -592,6 +651,87 @@ const Boundary kVerticalStage[] = {
      Observe::FirstLine,
      {-2, kContradictory},
      {-3, ""}},
+    // Down-shoot of the right eye (vdli -8, rounded ratio 8/3 >= 2) with a V difference of 9: vdre -4
+    // also opens the elevation gate (small vdpp) and names the left upshoot (|vdre| 4 > 3) before the
+    // contradiction; at -3 only the depression gate opens and the V difference 9 > 3 contradicts it.
+    {"ElevationGateLeftEyeWithVPattern",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 9;
+       r.vdli = -8;
+       r.vdre = v;
+     },
+     Observe::FirstLine,
+     {-4, kUpshootLA},
+     {-3, "Widersprüchliche Eingaben: Strab. deorsoadductorius RA mit V-Symptom?"}},
+    // vdpp 4 and V difference 9: vdli 4 (signs differ from vdre 0) opens the elevation gate, vdpp not
+    // below vdli, so only the significant V pattern calls sursoadd, |vdli| 4 > 3 names the eye; vdli 3
+    // leaves the gates closed and vrvd reads vdpp 4 as in PrimaryVDNotSmall.
+    {"ElevationGateRightEyeWithVPattern",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 9;
+       r.vdpp = 4;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {4, kUpshootRA},
+     {3, kAssociated}},
+    // vdre -12 opens the gate (signs differ); the right eye takes its own upshoot only beyond 3.
+    {"UpshootRightEyeSideGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -12;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {4, kUpshootRA},
+     {3, kUpshootLA}},
+    // vdli 8 opens the gate and names RA; the left eye follows only below -3.
+    {"UpshootLeftEyeSideGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 8;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {-4, kUpshootRA + "\r\n" + kUpshootLA + "\r\n"},
+     {-3, kUpshootRA + "\r\n"}},
+    // The mirror of ElevationGateLeftEyeWithVPattern: vdre -8 (ratio 8/3 >= 2) opens the elevation gate,
+    // and hdo - hdu = 9 > 5 makes sursoadd a dissociated deviation, 9 > 8 adding the A pattern; vdli -4
+    // also opens the depression gate (small vdpp) and names the right downshoot (|vdli| 4 > 3).
+    {"DepressionGateRightEyeWithAPattern",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = 9;
+       r.vdre = -8;
+       r.vdli = v;
+     },
+     Observe::Hinweis,
+     {-4, kDissociatedLA + "\r\n" + kDownshootRA + "\r\n"},
+     {-3, kDissociatedLA + "\r\n"}},
+    // Only the V difference 4 > 3 decides; the contradiction names LA when vdre > 3 opened the gate.
+    {"DownshootContradictionLeftEye",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 4;
+       r.vdre = v;
+     },
+     Observe::FirstLine,
+     {4, "Widersprüchliche Eingaben: Strab. deorsoadductorius LA mit V-Symptom?"},
+     {3, ""}},
+    // vdre 12 opens the depression gate (signs differ); the right eye takes its own downshoot below -3.
+    {"DownshootRightEyeSideGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = 12;
+       r.vdli = v;
+     },
+     Observe::FirstLine,
+     {-4, kDownshootRA},
+     {-3, kDownshootLA}},
+    // vdli -8 opens the gate and names RA; the left eye follows only beyond 3.
+    {"DownshootLeftEyeSideGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = -8;
+       r.vdre = v;
+     },
+     Observe::Hinweis,
+     {4, kDownshootRA + "\r\n" + kDownshootLA + "\r\n"},
+     {3, kDownshootRA + "\r\n"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(VerticalStage, Boundaries, testing::ValuesIn(kVerticalStage), boundaryName);
@@ -638,6 +778,33 @@ const Boundary kPatterns[] = {
      Observe::FirstLine,
      {3, "Lambda-Symptom"},
      {2, ""}},
+    // hdu - hdo = 10 > 7 and hdu above hdpp: the primary angle must also lie above the up gaze.
+    {"VPatternPrimaryAboveUpGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdu = 10;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {1, "V-Symptom"},
+     {0, ""}},
+    // hdo - hdu = 10 > 5 and hdpp below hdo: the primary angle must also lie above the down gaze.
+    {"APatternPrimaryAboveDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdo = 10;
+       r.hdpp = v;
+     },
+     Observe::FirstLine,
+     {1, "A-Symptom"},
+     {0, ""}},
+    // |hdpp - hdo| = 2 < 3: Lambda once hdpp - hdu = 5 > 4 (X needs hdpp - hdo > 4 as well).
+    {"LambdaPatternAboveDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdpp = 2;
+       r.hdu = v;
+     },
+     Observe::FirstLine,
+     {-3, "Lambda-Symptom"},
+     {-2, ""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Patterns, Boundaries, testing::ValuesIn(kPatterns), boundaryName);

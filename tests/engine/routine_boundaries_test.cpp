@@ -450,4 +450,154 @@ const Boundary kVrvdAffectedEye[] = {
 
 INSTANTIATE_TEST_SUITE_P(VrvdAffectedEye, Boundaries, testing::ValuesIn(kVrvdAffectedEye), boundaryName);
 
+// Left gaze -7, right gaze -12 (left eye affected, "Rect. medialis-Parese LA") with left adduction 8:
+// niiiph operates the right eye, t = 1 - 8/10 is just below 0.2 in double precision.
+void leftMedialPalsy(CaseRecord& r) {
+  r.hdli = -7;
+  r.hdre = -12;
+  r.laadd = 8;
+}
+
+const std::string kNormalAdduction = "Inkomitierende Exodeviation mit normaler Adduktion?";
+
+const Boundary kExopar[] = {
+    // |hdpp| 6 > 5: -0.9 * 6 = -5.4, finished to the half millimetre 5.5; at 5 neither recession applies
+    // and t <= 0.35 gives the 14 mm suture.
+    {"MildPalsyRecessionAngle",
+     [](CaseRecord& r, int16_t v) {
+       leftMedialPalsy(r);
+       r.hdpp = v;
+     },
+     Observe::Indikation,
+     {-6, "RA Rect. lateralis Rücklagerung 5,5 mm\r\n"},
+     {-5, "RA Rect. lateralis Fadenoperation 14,0 mm\r\n"}},
+    // Left adduction -1: with the exodeviation larger in right gaze the left eye is the palsied one; equal
+    // side gazes name the right eye, whose adduction 10 > 9 is normal.
+    {"AffectedEyeBySideGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.hdli = -20;
+       r.laadd = -1;
+       r.hdre = v;
+     },
+     Observe::FirstLine,
+     {-21, "Rect. medialis-Parese LA"},
+     {-20, kNormalAdduction}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exopar, Boundaries, testing::ValuesIn(kExopar), boundaryName);
+
+// Upshoot of the right eye in adduction (vdli 8), larger in down gaze (vdliu 10), with the chin lowered
+// and excyclodeviation 5: the superior oblique palsy pattern.
+void rightObliquePalsy(CaseRecord& r) {
+  r.vdli = 8;
+  r.vdliu = 10;
+  r.zvert = -10;
+  r.cdpp = 5;
+}
+
+// The same for the left eye (vdre -8, vdreu -10).
+void leftObliquePalsy(CaseRecord& r) {
+  r.vdre = -8;
+  r.vdreu = -10;
+  r.zvert = -10;
+  r.cdpp = 5;
+}
+
+const std::string kObliquePalsyRA = "Obl. superior-Parese RA";
+const std::string kUpshootRA = "Strab. sursoadductorius RA";
+
+const Boundary kObliques[] = {
+    // Left upshoot a = 8: x = 0.85 * 8 = 6.8, finished 7.0. Up in adduction at least as large as down
+    // weakens the inferior oblique, smaller plicates the superior one.
+    {"UpshootUpAgainstDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdre = -8;
+       r.vdreu = 6;
+       r.vdreo = v;
+     },
+     Observe::Indikation,
+     {-6, "LA Obl. inferior Rücklagerung 7,0 mm\r\n"},
+     {-5, "LA Obl. superior Faltung 7,0 mm\r\n"}},
+    // Right downshoot a = 5 (< 11): up 2 against down 1 plicates the inferior oblique by a, equal ones
+    // recess the superior oblique by a.
+    {"DownshootUpAgainstDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = -5;
+       r.vdliu = 1;
+       r.vdlio = v;
+     },
+     Observe::Indikation,
+     {2, "RA Obl. inferior Faltung 5,0 mm\r\n"},
+     {1, "RA Obl. superior Rücklagerung 5,0 mm\r\n"}},
+    // The palsy pattern needs an excyclodeviation: cdpp 1 gives it (dosed by nivea), 0 a plain upshoot.
+    {"PalsyPatternExcyclo",
+     [](CaseRecord& r, int16_t v) {
+       rightObliquePalsy(r);
+       r.cdpp = v;
+     },
+     Observe::FirstLine,
+     {1, kObliquePalsyRA},
+     {0, kUpshootRA}},
+    // Up in adduction 9 below down 10 is the palsy pattern, 10 is not.
+    {"PalsyPatternUpAgainstDownGaze",
+     [](CaseRecord& r, int16_t v) {
+       rightObliquePalsy(r);
+       r.vdlio = v;
+     },
+     Observe::FirstLine,
+     {9, kObliquePalsyRA},
+     {10, kUpshootRA}},
+    // No tilt: a lowered chin (-1) is dosed, a raised one (1) does not fit. 0 with no tilt is no palsy
+    // pattern at all.
+    {"PalsyChinPosition",
+     [](CaseRecord& r, int16_t v) {
+       rightObliquePalsy(r);
+       r.zvert = v;
+     },
+     Observe::FirstLine,
+     {-1, kObliquePalsyRA},
+     {1, "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!"}},
+    // A tilt to the right (1) is towards the palsied right eye and questioned; 0 is no tilt.
+    {"PalsyTiltTowardsRightEye",
+     [](CaseRecord& r, int16_t v) {
+       rightObliquePalsy(r);
+       r.zneig = v;
+     },
+     Observe::FirstLine,
+     {1, kObliquePalsyRA + " mit Kopfneigung nach rechts?"},
+     {0, kObliquePalsyRA}},
+    {"PalsyTiltTowardsLeftEye",
+     [](CaseRecord& r, int16_t v) {
+       leftObliquePalsy(r);
+       r.zneig = v;
+     },
+     Observe::FirstLine,
+     {-1, "Obl. superior-Parese LA mit Kopfneigung nach links?"},
+     {0, "Obl. superior-Parese LA"}},
+    // vdre 5 spreads the deviation into abduction (5/8 > 0.6) and opens the depression gate for LA
+    // (a = 5, up not above down: superior oblique -5). A tilt below 5 operates the other eye's inferior
+    // rectus (q = 0.625 * 0 < 3: 12 mm suture); at 5, m = 0.9 * 8 = 7.2 (finished 7.0) with c = 1.2 * 5 = 6
+    // within 3 of it.
+    {"PalsySpreadWithSmallTilt",
+     [](CaseRecord& r, int16_t v) {
+       rightObliquePalsy(r);
+       r.vdre = 5;
+       r.zneig = v;
+     },
+     Observe::Indikation,
+     {-4, "LA Rect. inferior Fadenoperation 12,0 mm\r\nLA Obl. superior Rücklagerung 5,0 mm\r\n"},
+     {-5, "RA Obl. superior Faltung 7,0 mm\r\nLA Obl. superior Rücklagerung 5,0 mm\r\n"}},
+    // An incyclodeviation questions the upshoot; none lets surso dose it.
+    {"UpshootWithIncyclo",
+     [](CaseRecord& r, int16_t v) {
+       r.vdli = 8;
+       r.cdpp = v;
+     },
+     Observe::FirstLine,
+     {-1, kUpshootRA + " mit Inzyklotropie?"},
+     {0, kUpshootRA}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Obliques, Boundaries, testing::ValuesIn(kObliques), boundaryName);
+
 }  // namespace
