@@ -9,8 +9,6 @@ namespace velaro::fuzz {
 
 namespace {
 
-bool isLetterBox(const FieldSpec& spec) { return spec.family == FieldFamily::Nrc || spec.family == FieldFamily::Sqe; }
-
 bool hasLowerCaseAscii(std::u16string_view text) {
   for (char16_t c : text)
     if (c >= u'a' && c <= u'z') return true;
@@ -79,7 +77,7 @@ void FormSession::checkNumber(const FieldSpec& spec) const {
 void FormSession::checkText(const FieldSpec& spec) const {
   const std::u16string& text = model_.text(spec.id);
   requireBox(record_.*spec.text == utf8Of(text), spec.id, "differs from the record's text");
-  requireBox(!isLetterBox(spec) || !hasLowerCaseAscii(text), spec.id, "holds a lower-case letter");
+  requireBox(!isLetterFamily(spec.family) || !hasLowerCaseAscii(text), spec.id, "holds a lower-case letter");
 }
 
 // A date box stores a valid date as soon as it shows one.
@@ -94,7 +92,7 @@ void FormSession::checkLoaded() const {
                "does not show its default \"" + std::string(spec.defaultText) + "\"");
     if (spec.number)
       requireBox(record_.*spec.number == spec.defaultValue, spec.id, "holds no default value");
-    else if (isLetterBox(spec))
+    else if (isLetterFamily(spec.family))
       requireBox(record_.*spec.text == spec.defaultText, spec.id, "holds no default letter");
     requireBox(model_.boxEnabled(spec.id), spec.id, "is disabled after the load");
   }
@@ -130,7 +128,7 @@ void FormSession::checkKey(FieldId id, char16_t key, std::u16string_view prior, 
   const FieldSpec& spec = field(id);
   const std::u16string& text = model_.text(id);
   const std::string keyText = "the key \"" + shown(std::u16string(1, key)) + "\"";
-  if (isLetterBox(spec)) {
+  if (isLetterFamily(spec.family)) {
     const char upper = upperAscii(key);
     const bool letter = upper != 0 && spec.limits.letters.find(upper) != std::string_view::npos;
     requireBox(

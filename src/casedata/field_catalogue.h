@@ -47,9 +47,8 @@ constexpr bool isGridFamily(FieldFamily f) { return f == FieldFamily::Angle || f
 constexpr bool isMeasurementFamily(FieldFamily f) {
   return f != FieldFamily::Surname && f != FieldFamily::FirstName && f != FieldFamily::Date;
 }
-constexpr bool isNumericFamily(FieldFamily f) {
-  return isMeasurementFamily(f) && f != FieldFamily::Nrc && f != FieldFamily::Sqe;
-}
+constexpr bool isLetterFamily(FieldFamily f) { return f == FieldFamily::Nrc || f == FieldFamily::Sqe; }
+constexpr bool isNumericFamily(FieldFamily f) { return isMeasurementFamily(f) && !isLetterFamily(f); }
 
 // Shown when the text of a numeric box is not a number.
 inline constexpr std::string_view kNotANumberMessage = "Bitte nur Zahlen eingeben!";

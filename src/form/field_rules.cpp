@@ -1,10 +1,10 @@
 #include "form/field_rules.h"
 
+#include "form/box_text.h"
+
 namespace velaro::form {
 
 namespace {
-
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
 
 // Only ASCII takes part in a number; anything else stands in as a character that never does.
 std::string narrowed(std::u16string_view text) {
@@ -21,7 +21,8 @@ std::string_view numberRefusal(const FieldSpec& field, std::u16string_view text)
 }
 
 bool acceptsLetterText(const FieldSpec& field, std::u16string_view text) {
-  return text.size() == 1 && text[0] < 0x80 && field.acceptsLetter(std::string(1, static_cast<char>(upper(text[0]))));
+  const std::u16string upper = upperCased(text);
+  return upper.size() == 1 && upper[0] < 0x80 && field.acceptsLetter(std::string(1, static_cast<char>(upper[0])));
 }
 
 // A letter field takes its letters in either case; the key becomes the whole text.

@@ -5,8 +5,6 @@ namespace velaro::form {
 
 namespace {
 
-bool isLetterFamily(FieldFamily family) { return family == FieldFamily::Nrc || family == FieldFamily::Sqe; }
-
 // What a box keeps of a text put into it: no more than its key length, letters upper-cased.
 std::u16string fitted(const FieldSpec& field, std::u16string_view text) {
   if (field.limits.keyLength > 0) text = text.substr(0, static_cast<size_t>(field.limits.keyLength));
