@@ -1,0 +1,57 @@
+#include "ui/common/save_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace velaro::ui {
+
+namespace {
+
+SaveDialog::Chooser& chooser() {
+  static SaveDialog::Chooser c;
+  return c;
+}
+
+QString documentsFolder() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return docs.isEmpty() ? QDir::homePath() : docs;
+}
+
+QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath) {
+  // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
+  return QFileDialog::getSaveFileName(parent, title, proposedPath, QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
+                                      QFileDialog::DontUseNativeDialog);
+}
+
+}  // namespace
+
+QString SaveDialog::askPdf(QWidget* parent, const QString& title, const QString& fileName) {
+  const QString proposed = QDir(documentsFolder()).filePath(fileName);
+  const QString chosen = chooser() ? chooser()(title, proposed) : runDialog(parent, title, proposed);
+  return chosen.isEmpty() ? QString() : withPdfExtension(chosen);
+}
+
+void SaveDialog::setChooser(Chooser c) { chooser() = std::move(c); }
+
+void SaveDialog::clearChooser() { chooser() = {}; }
+
+QString withPdfExtension(const QString& path) {
+  return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+}
+
+QString proposedFileName(const QStringList& parts) {
+  static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+  QStringList kept;
+  for (const QString& part : parts) {
+    QString clean = part.trimmed();
+    clean.replace(unsafe, QStringLiteral("_"));
+    if (!clean.isEmpty()) kept << clean;
+  }
+  return kept.join(QLatin1Char('_')) + QStringLiteral(".pdf");
+}
+
+}  // namespace velaro::ui

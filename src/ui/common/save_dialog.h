@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace velaro::ui {
+
+// The program's dialog for saving a PDF file, shared by the screen printout and the report.
+// Tests install a chooser so that no dialog ever blocks them.
+class SaveDialog {
+ public:
+  // Receives the dialog's title and the proposed path; returns the chosen path, empty for cancel.
+  using Chooser = std::function<QString(const QString& title, const QString& proposedPath)>;
+
+  // Asks for a PDF file, proposing `fileName` in the user's documents folder. Returns the chosen
+  // path with ".pdf" added when the name has no extension, or an empty string when cancelled.
+  static QString askPdf(QWidget* parent, const QString& title, const QString& fileName);
+
+  static void setChooser(Chooser chooser);
+  static void clearChooser();
+};
+
+// The path with ".pdf" appended when its file name has no extension.
+QString withPdfExtension(const QString& path);
+
+// A file name built from parts, with characters that no file system takes replaced by "_", e.g.
+// "Befundbericht_Müller_01.02.2026.pdf" from {"Befundbericht", "Müller", "01.02.2026"}; empty parts
+// are left out.
+QString proposedFileName(const QStringList& parts);
+
+}  // namespace velaro::ui
