@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -8,13 +9,46 @@
 
 namespace velaro {
 
-// What an analysis routine sees besides its arguments: the whole record (read only) and the store.
-struct RunContext {
+// One analysis run: the record it reads, the result it fills and the working state the routines
+// share while it runs. It lives for one run only.
+class RunContext {
+ public:
+  RunContext(const CaseRecord& record, ResultStore& store) : record(record), store(store) {
+    // Room for the longest diagnosis text, so that building one does not allocate again and again.
+    DiagString.reserve(kDiagnosisCapacity);
+  }
+  static constexpr std::size_t kDiagnosisCapacity = 256;
+
   const CaseRecord& record;
   ResultStore& store;
 
+  std::string DiagString;  // the diagnosis line being built
+  std::string augStr;      // the eye the routines name and dose: "RA", "LA", "BA", "bds." or empty
+  int eyeIdx = RightEye;   // the eye a routine doses
+  bool significantVPattern = false;
+  bool significantAPattern = false;
+
   DiagGroup group() const { return record.diagGroup; }
+
+  float dose(Table table, int muscle, int eye) const { return store.doses[table](muscle, eye); }
+  // Amounts are computed in double precision and stored in single precision.
+  void setDose(Table table, int muscle, int eye, double amount) {
+    store.doses[table](muscle, eye) = static_cast<float>(amount);
+  }
+  // The sum is formed from the stored amount and stored again in single precision.
+  void addDose(Table table, int muscle, int eye, double amount) {
+    float& cell = store.doses[table](muscle, eye);
+    cell = static_cast<float>(cell + amount);
+  }
+
+  void setEyeFromAugStr() { eyeIdx = augStr == "RA" ? RightEye : LeftEye; }
+  void setEyeFromSqe() { eyeIdx = record.sqe == "R" ? RightEye : LeftEye; }
 };
+
+// The one way a diagnosis line is added: stores DiagString as the next diagnosis line.
+void ausvar(RunContext& ctx);
+// Stores a line other than DiagString.
+void ausvar(RunContext& ctx, std::string text);
 
 using Field = const int16_t&;
 

@@ -135,7 +135,8 @@ void writeFlag(Writer& w, const char* name, bool value) {
 
 }  // namespace
 
-std::string resultJson(const CaseRecord& record, const ResultStore& s, const IndicationOutput& o, int indent) {
+std::string resultJson(const CaseRecord& record, const IndicationResult& o, int indent) {
+  const ResultStore& s = o.store;
   std::string out;
   out.reserve(4096);
   Writer w(out);
@@ -154,10 +155,10 @@ std::string resultJson(const CaseRecord& record, const ResultStore& s, const Ind
     w.null();
   writeSlots(w, "diagnosisLines", s.diagnosisLines);
   w.key("diagCount");
-  w.integer(s.diagCount);
+  w.integer(s.diagnosisLines.next());
   writeSlots(w, "indicationLines", s.indicationLines);
   w.key("lineCount");
-  w.integer(s.lineCount);
+  w.integer(s.indicationLines.next());
   w.key("augStr");
   w.string(s.augStr);
   writeFlag(w, "diagnosisFound", s.diagnosisFound);
@@ -168,7 +169,7 @@ std::string resultJson(const CaseRecord& record, const ResultStore& s, const Ind
   writeFlag(w, "verticalConsidered", s.verticalConsidered);
   writeFlag(w, "cycloConsidered", s.cycloConsidered);
   writeTables(w, "rawDoses", o.rawDoses);
-  writeTables(w, "doses", s);
+  writeTables(w, "doses", s.doses);
   for (FieldId id : {FieldId::alra, FieldId::alla}) {
     w.key(field(id).name);
     w.integer(record.*field(id).number);

@@ -29,11 +29,10 @@ std::string usage() {
          fieldHelp();
 }
 
-// Each case is a fresh program run: its own record and store.
+// Each case is a fresh program run.
 std::string compute(ParsedCase& c, int indent) {
-  ResultStore store;
-  IndicationOutput output = Indication(c.record, store, c.hideLimitWarning);
-  return resultJson(c.record, store, output, indent);
+  const IndicationResult result = Indication(c.record, c.hideLimitWarning);
+  return resultJson(c.record, result, indent);
 }
 
 std::string errorLine(long number, const std::string& message) {

@@ -14,16 +14,11 @@ constexpr float kFadenLimit = 15.0f;
 constexpr float kLateralFadenLimit = 21.0f;
 constexpr float kSmallestAmount = 1.5f;
 
-DoseTable* tablesOf(ResultStore& s, int i) {
-  DoseTable* tables[] = {&s.doseMain, &s.doseAnterior, &s.doseFaden, &s.doseShift};
-  return tables[i];
-}
-
 template <typename Cell>
 void forEachCell(ResultStore& s, Cell cell) {
-  for (int t = 0; t < 4; ++t)
+  for (Table t : kTables)
     for (int m = 1; m <= kMuscles; ++m)
-      for (int e = RightEye; e <= LeftEye; ++e) cell((*tablesOf(s, t))(m, e), e);
+      for (int e = RightEye; e <= LeftEye; ++e) cell(s.doses[t](m, e), e);
 }
 
 // The right eye's factor is single precision and the left eye's double, so exact ties can round
@@ -56,8 +51,8 @@ std::string warn3Text(bool right, bool left) {
 FinishingOutcome countRecti(ResultStore& s) {
   s.rectusCountRA = s.rectusCountLA = 0;
   for (int m = RectLateralis; m <= RectInferior; ++m) {
-    if (s.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
-    if (s.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
+    if (s.doses.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
+    if (s.doses.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
   }
   FinishingOutcome outcome;
   if (s.rectusCountRA > 2 || s.rectusCountLA > 2) {
@@ -78,19 +73,19 @@ void testLimits(ResultStore& s, int eye) {
     if (exceeded) s.doseLimitExceeded = true;
   };
   for (int m = 1; m <= kMuscles; ++m) {
-    float main = s.doseMain(m, eye);
+    float main = s.doses.doseMain(m, eye);
     if (m <= RectInferior) limit(overLimit(main, kRectusLimit));
     if (m == OblSuperior) limit(main != kMarker && overLimit(main, kOblSupLimit));
     if (m == OblInferior) limit(main != kMarker && overLimit(main, kOblInfLimit));
     operation(main);
   }
-  limit(overLimit(s.doseAnterior(OblSuperior, eye), kOblSupLimit));
-  limit(overLimit(s.doseAnterior(OblInferior, eye), kOblInfLimit));
-  operation(s.doseAnterior(OblSuperior, eye));
-  operation(s.doseAnterior(OblInferior, eye));
-  for (int m = 1; m <= kMuscles; ++m) operation(s.doseShift(m, eye));
+  limit(overLimit(s.doses.doseAnterior(OblSuperior, eye), kOblSupLimit));
+  limit(overLimit(s.doses.doseAnterior(OblInferior, eye), kOblInfLimit));
+  operation(s.doses.doseAnterior(OblSuperior, eye));
+  operation(s.doses.doseAnterior(OblInferior, eye));
+  for (int m = 1; m <= kMuscles; ++m) operation(s.doses.doseShift(m, eye));
   for (int m = RectLateralis; m <= RectInferior; ++m) {
-    float faden = s.doseFaden(m, eye);
+    float faden = s.doses.doseFaden(m, eye);
     limit(overLimit(faden, m == RectLateralis ? kLateralFadenLimit : kFadenLimit));
     operation(faden);
   }

@@ -37,7 +37,7 @@ const ShiftWords kShiftWords[] = {
 };
 
 void shiftLine(ResultStore& s, int muscle, int eye) {
-  float shift = s.doseShift(muscle, eye);
+  float shift = s.doses.doseShift(muscle, eye);
   if (shift == 0) return;
   const ShiftWords& words = kShiftWords[muscle - 1];
   std::string line = muscleName(muscle, eye);
@@ -45,14 +45,14 @@ void shiftLine(ResultStore& s, int muscle, int eye) {
     line += words.marker;
   else
     line += (shift > 0 ? words.positive : words.negative) + mm(shift);
-  s.addIndicationLine(line);
+  s.indicationLines.add(line);
 }
 
 void rectusLines(ResultStore& s, int muscle, int eye) {
-  float main = s.doseMain(muscle, eye);
-  if (main != 0) s.addIndicationLine(muscleName(muscle, eye) + direction(main) + mm(main));
-  float faden = s.doseFaden(muscle, eye);
-  if (faden != 0) s.addIndicationLine(muscleName(muscle, eye) + " Fadenoperation " + mm(faden));
+  float main = s.doses.doseMain(muscle, eye);
+  if (main != 0) s.indicationLines.add(muscleName(muscle, eye) + direction(main) + mm(main));
+  float faden = s.doses.doseFaden(muscle, eye);
+  if (faden != 0) s.indicationLines.add(muscleName(muscle, eye) + " Fadenoperation " + mm(faden));
   shiftLine(s, muscle, eye);
 }
 
@@ -63,8 +63,8 @@ bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
 
 void obliqueLines(ResultStore& s, int muscle, int eye) {
   const std::string name = muscleName(muscle, eye);
-  float main = s.doseMain(muscle, eye);
-  float anterior = s.doseAnterior(muscle, eye);
+  float main = s.doses.doseMain(muscle, eye);
+  float anterior = s.doses.doseAnterior(muscle, eye);
   bool& whole = wholeMuscleFlag(s, muscle, eye);
   if (main != 0) {
     whole = std::fabs(main - anterior) <= 3 && main != kMarker;
@@ -73,15 +73,15 @@ void obliqueLines(ResultStore& s, int muscle, int eye) {
       line += muscle == OblSuperior ? " Tenotomie" : " Myotomie";
     else
       line += direction(main) + mm(main);
-    s.addIndicationLine(line);
+    s.indicationLines.add(line);
   }
-  if (anterior != 0 && !whole) s.addIndicationLine(name + " Vorderrand" + direction(anterior) + mm(anterior));
+  if (anterior != 0 && !whole) s.indicationLines.add(name + " Vorderrand" + direction(anterior) + mm(anterior));
   shiftLine(s, muscle, eye);
 }
 
-std::string joinSlots(const LineList& lines, int count) {
+std::string joinSlots(const LineList& lines) {
   std::string text = lines.slot(1);
-  for (int i = 2; i <= count; ++i) {
+  for (int i = 2; i <= lines.next(); ++i) {
     text += kLineBreak;
     if (i <= kLineSlots) text += lines.slot(i);
   }
@@ -140,9 +140,9 @@ std::string composeHinweis(const ResultStore& s) {
   if (s.diagnosisLines.slot(1).empty() && !s.anyOperation)
     return std::string("Kein Indikationsvorschlag möglich. ") +
            "Schielwinkel zu klein, unvollständige oder widersprüchliche Daten? " + "Bitte Eingaben ändern!";
-  return joinSlots(s.diagnosisLines, s.diagCount) + notConsideredHint(s);
+  return joinSlots(s.diagnosisLines) + notConsideredHint(s);
 }
 
-std::string composeIndikation(const ResultStore& s) { return joinSlots(s.indicationLines, s.lineCount); }
+std::string composeIndikation(const ResultStore& s) { return joinSlots(s.indicationLines); }
 
 }  // namespace velaro

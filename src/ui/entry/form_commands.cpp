@@ -67,6 +67,7 @@ void FrmInOut::newData() {
   clearResult();
   loadSequence();
   focusTheName();
+  emit resultChanged();
 }
 
 // Each patient starts with the name; its placeholder is selected so that typing replaces it.
@@ -87,13 +88,14 @@ void FrmInOut::indication() {
     return;
   }
   clearResult();
-  const IndicationOutput& out = *outcome.output;
+  const IndicationResult& out = *outcome.output;
   if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);
+  emit resultChanged();
 }
 
-void FrmInOut::showResult(const IndicationOutput& out) {
+void FrmInOut::showResult(const IndicationResult& out) {
   setTextColour(*controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
   controls_.txtHinweis->setPlainText(displayText(out.hinweis));
   controls_.txtIndikation->setPlainText(displayText(out.indikation));

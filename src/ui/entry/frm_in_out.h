@@ -27,6 +27,12 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
   std::optional<int> lastFieldTab() const;
+  // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
+  const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
+
+ signals:
+  // A new result was shown, or the result was cleared.
+  void resultChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,7 +65,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void newData();
   void focusTheName();
   void indication();
-  void showResult(const IndicationOutput& out);
+  void showResult(const IndicationResult& out);
   void printout();
 
   EntryBox& box(FieldId id) const;
