@@ -25,13 +25,13 @@ struct GroupCase {
   const char* hinweis;  // under this group, by hand
 };
 
-void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.words << " / group " << static_cast<int>(c.group); }
-
 std::string_view nameOf(DiagGroup group) {
   for (const GroupName& g : kGroupNames)
     if (g.group == group) return g.name;
   return "";
 }
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << "group=" << nameOf(c.group) << " " << c.words; }
 
 // The engine reads optBegleit nowhere: it only changes which boxes the window enables.
 bool engineTellsApart(DiagGroup a, DiagGroup b) {
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Exotropia growing in right gaze (hdre -30 against hdpp -20) with adduction LA 5: a palsy of LA,
         // named a retraction syndrome only in this group (abduction LA 10 is not below 8).
         GroupCase{DiagGroup::optRetrakt, "hdpp=-20 hdre=-30 hdli=-20 laadd=5",
-                  "Retraktions-Syndrom, Exotropie LA\r\n"}));
+                  "Retraktions-Syndrom, Exotropie LA\r\n"}),
+    [](const testing::TestParamInfo<GroupCase>& info) { return std::string(nameOf(info.param.group)); });
 
 struct HideCase {
   const char* word;  // "" leaves the field out
