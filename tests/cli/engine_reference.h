@@ -69,8 +69,8 @@ inline std::vector<std::string> slotsOf(const LineList& lines) {
 
 // The one place that runs the engine for these tests.
 inline Reference referenceRun(CaseRecord record, bool hideLimitWarning) {
-  ResultStore store;
-  const IndicationOutput out = Indication(record, store, hideLimitWarning);
+  const IndicationResult out = Indication(record, hideLimitWarning);
+  const ResultStore& store = out.store;
   Reference r;
   r.hinweis = out.hinweis;
   r.indikation = out.indikation;
@@ -85,12 +85,12 @@ inline Reference referenceRun(CaseRecord record, bool hideLimitWarning) {
              {"verticalConsidered", store.verticalConsidered},
              {"cycloConsidered", store.cycloConsidered}};
   r.diagnosisLines = slotsOf(store.diagnosisLines);
-  r.diagCount = store.diagCount;
+  r.diagCount = store.diagnosisLines.next();
   r.indicationLines = slotsOf(store.indicationLines);
-  r.lineCount = store.lineCount;
+  r.lineCount = store.indicationLines.next();
   r.augStr = store.augStr;
   r.rawDoses = out.rawDoses;
-  r.doses = store.doseTables();
+  r.doses = store.doses;
   r.alra = record.alra;
   r.alla = record.alla;
   return r;

@@ -44,9 +44,9 @@ struct Finished {
 
 // The one place that runs the engine here.
 Finished finish(CaseRecord record, DoseTable DoseTables::*table, int muscle, int eye) {
-  ResultStore store;
-  const IndicationOutput out = Indication(record, store, false);
-  return {(store.*table)(muscle, eye), out.indikationColour, store.doseLimitExceeded, out.showLimitWarning,
+  const IndicationResult out = Indication(record, false);
+  const ResultStore& store = out.store;
+  return {(store.doses.*table)(muscle, eye), out.indikationColour, store.doseLimitExceeded, out.showLimitWarning,
           store.tooManyRecti};
 }
 
