@@ -2,8 +2,19 @@
 
 namespace velaro {
 
-void ausvar(RunContext& ctx) { ctx.store.diagnosisLines.add(ctx.DiagString); }
+namespace {
 
-void ausvar(RunContext& ctx, std::string text) { ctx.store.diagnosisLines.add(std::move(text)); }
+void store(RunContext& ctx, std::string text, bool fromDiagString) {
+  LineList& lines = ctx.store.diagnosisLines;
+  const int slot = lines.next();
+  if (ctx.recorder && slot <= kLineSlots) ctx.recorder->lineStored(slot, text, ctx.DiagString, fromDiagString);
+  lines.add(std::move(text));
+}
+
+}  // namespace
+
+void ausvar(RunContext& ctx) { store(ctx, ctx.DiagString, true); }
+
+void ausvar(RunContext& ctx, std::string text) { store(ctx, std::move(text), false); }
 
 }  // namespace velaro

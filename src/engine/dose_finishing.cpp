@@ -63,35 +63,47 @@ FinishingOutcome countRecti(ResultStore& s) {
   return outcome;
 }
 
-bool overLimit(float amount, float limit) { return std::fabs(amount) > limit; }
+
+// Cells the finishing does not examine: the anterior part of a rectus, a suture on an oblique.
+bool examined(Table table, int muscle) {
+  if (table == Table::Anterior) return muscle >= OblSuperior;
+  if (table == Table::Faden) return muscle <= RectInferior;
+  return true;
+}
 
 void testLimits(ResultStore& s, int eye) {
-  auto operation = [&](float cell) {
-    if (cell != 0) s.anyOperation = true;
-  };
-  auto limit = [&](bool exceeded) {
-    if (exceeded) s.doseLimitExceeded = true;
-  };
-  for (int m = 1; m <= kMuscles; ++m) {
-    float main = s.doses.doseMain(m, eye);
-    if (m <= RectInferior) limit(overLimit(main, kRectusLimit));
-    if (m == OblSuperior) limit(main != kMarker && overLimit(main, kOblSupLimit));
-    if (m == OblInferior) limit(main != kMarker && overLimit(main, kOblInfLimit));
-    operation(main);
-  }
-  limit(overLimit(s.doses.doseAnterior(OblSuperior, eye), kOblSupLimit));
-  limit(overLimit(s.doses.doseAnterior(OblInferior, eye), kOblInfLimit));
-  operation(s.doses.doseAnterior(OblSuperior, eye));
-  operation(s.doses.doseAnterior(OblInferior, eye));
-  for (int m = 1; m <= kMuscles; ++m) operation(s.doses.doseShift(m, eye));
-  for (int m = RectLateralis; m <= RectInferior; ++m) {
-    float faden = s.doses.doseFaden(m, eye);
-    limit(overLimit(faden, m == RectLateralis ? kLateralFadenLimit : kFadenLimit));
-    operation(faden);
+  for (Table t : kTables) {
+    for (int m = 1; m <= kMuscles; ++m) {
+      if (!examined(t, m)) continue;
+      const float cell = s.doses[t](m, eye);
+      if (cell != 0) s.anyOperation = true;
+      if (beyondLimit(t, m, cell)) s.doseLimitExceeded = true;
+    }
   }
 }
 
 }  // namespace
+
+float doseLimit(Table table, int muscle) {
+  switch (table) {
+    case Table::Main:
+      return muscle <= RectInferior ? kRectusLimit : muscle == OblSuperior ? kOblSupLimit : kOblInfLimit;
+    case Table::Anterior:
+      return muscle == OblSuperior ? kOblSupLimit : muscle == OblInferior ? kOblInfLimit : 0;
+    case Table::Faden:
+      return muscle == RectLateralis ? kLateralFadenLimit : muscle <= RectInferior ? kFadenLimit : 0;
+    case Table::Shift:
+      return 0;
+  }
+  return 0;
+}
+
+bool beyondLimit(Table table, int muscle, float amount) {
+  const float limit = doseLimit(table, muscle);
+  // The marker of an oblique's tenotomy or myotomy carries no amount.
+  if (limit == 0 || (table == Table::Main && muscle >= OblSuperior && amount == kMarker)) return false;
+  return std::fabs(amount) > limit;
+}
 
 FinishingOutcome finishDoses(CaseRecord& record, ResultStore& s) {
   scaleToHalfMillimetres(record, s);

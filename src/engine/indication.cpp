@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "analysis/horizontal/concomitant_esodeviation.h"
 #include "analysis/horizontal/concomitant_exodeviation.h"
@@ -14,6 +15,8 @@
 #include "analysis/vertical/patterns.h"
 #include "analysis/vertical/vertical_rectus.h"
 #include "engine/dose_finishing.h"
+#include "engine/explanation_builder.h"
+#include "engine/explanation_text.h"
 #include "engine/indication_text.h"
 
 namespace velaro {
@@ -57,6 +60,17 @@ class IndicationRun {
 
   bool group(DiagGroup g) const { return r_.diagGroup == g; }
 
+  // Takes down a comparison of the driver with the fields it read; costs nothing without a recorder.
+  template <typename Text>
+  void note(Text text, std::initializer_list<const int16_t*> fields) {
+    if (!ctx_.recorder) return;
+    ctx_.recorder->decide(text(), {});
+    for (const int16_t* field : fields) ctx_.recorder->readField(*field);
+  }
+  void stage(const char* name) {
+    if (ctx_.recorder) ctx_.recorder->enterStage(name);
+  }
+
   void deriveEyeDesignation() {
     if (r_.sqe == "R")
       ctx_.augStr = "RA";
@@ -74,6 +88,7 @@ class IndicationRun {
 
   Stage selectStages() {
     if (group(DiagGroup::optN6Par) || group(DiagGroup::optRetrakt)) {
+      note([] { return std::string("Diagnosegruppe Abduzensparese oder Retraktions-Syndrom: nur horizontal"); }, {});
       consider(true, false, false);
       return Stage::Horizontal;
     }
@@ -82,6 +97,10 @@ class IndicationRun {
       ctx_.store.verticalConsidered =
           (ctx_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
       if (!ctx_.store.verticalConsidered) ctx_.store.cycloConsidered = true;
+      note([&] { return "Diagnosegruppe Trochlearisparese: vertikal " + yesNo(ctx_.store.verticalConsidered) + " (" +
+                        val("vdre", r_.vdre) + ", " + val("vdli", r_.vdli) + ", " + val("cdpp", r_.cdpp) + ", " +
+                        val("cdu", r_.cdu) + ")"; },
+           {&r_.vdre, &r_.vdli, &r_.cdpp, &r_.cdu});
     }
     if (!ctx_.store.horizontalConsidered && !ctx_.store.verticalConsidered) return Stage::Cyclo;
     if (group(DiagGroup::optParese)) selectByParesisMeans();
@@ -93,6 +112,9 @@ class IndicationRun {
     double meanHD = std::abs(r_.hdpp + r_.hdre + r_.hdli) / 3.0;
     double meanVD = std::abs(r_.vdpp + r_.vdre + r_.vdli) / 3.0;
     float meanCD = static_cast<float>(std::abs(r_.cdo + r_.cdpp + r_.cdu) / 3.0);
+    note([&] { return "Diagnosegruppe Parese: Mittelwerte HD " + amount(meanHD) + ", VD " + amount(meanVD) + ", ZD " +
+                      amount(meanCD); },
+         {&r_.hdpp, &r_.hdre, &r_.hdli, &r_.vdpp, &r_.vdre, &r_.vdli, &r_.cdo, &r_.cdpp, &r_.cdu});
     if (meanHD > 2 * meanVD && meanHD > 2 * meanCD)
       consider(true, false, false);
     else if (meanVD > 2 * meanHD && meanVD > 2 * meanCD)
@@ -103,17 +125,28 @@ class IndicationRun {
 
   // Each stage returns false when the analysis is to stop.
   bool horizontalStage() {
+    stage("horizontal");
     incomitanceWithSmallPrimaryAngle();
     if (ctx_.store.diagnosisFound) return false;
-    if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4)))
+    if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4))) {
+      note([&] { return "Exodeviation: " + val("hdn", r_.hdn) + " < −4 oder " + val("hdpp", r_.hdpp) + " < −4 mit " +
+                        val("hdli", r_.hdli) + " oder " + val("hdre", r_.hdre) + " < −4"; },
+           {&r_.hdn, &r_.hdpp, &r_.hdli, &r_.hdre});
       exodeviation();
-    else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4))
+    } else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4)) {
+      note([&] { return "Esodeviation: " + val("hdpp", r_.hdpp) + " oder " + val("hdn", r_.hdn) + " > 4, und " +
+                        val("hdli", r_.hdli) + ", " + val("hdre", r_.hdre) + " oder hdn > 4"; },
+           {&r_.hdpp, &r_.hdn, &r_.hdli, &r_.hdre});
       esodeviation();
+    }
     return !ctx_.store.diagnosisFound;
   }
 
   void incomitanceWithSmallPrimaryAngle() {
     if (std::abs(r_.hdpp) > 4 || (std::abs(r_.hdli) <= 4 && std::abs(r_.hdre) <= 4)) return;
+    note([&] { return "Inkomitanz bei kleinem Winkel: |" + val("hdpp", r_.hdpp) + "| ≤ 4, |" + val("hdli", r_.hdli) +
+                      "| oder |" + val("hdre", r_.hdre) + "| > 4"; },
+         {&r_.hdpp, &r_.hdli, &r_.hdre});
     if (r_.hdli > 4 || r_.hdre > 4 || group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par))
       callEsopar();
     else if (r_.hdre < -4 || r_.hdli < -4)
@@ -129,7 +162,13 @@ class IndicationRun {
   void callExopar() { exopar(ctx_, horizontalFindings()); }
 
   void exodeviation() {
-    if (r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9) {
+    const bool incomitant = r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9;
+    note([&] { return std::string(incomitant ? "inkomitant: " : "konkomitant: ") + "hdpp − hdli = " +
+                      amount(r_.hdpp - r_.hdli) + ", hdpp − hdre = " + amount(r_.hdpp - r_.hdre) +
+                      (incomitant ? " (≥ 4?)" : " (< 4)") + ", " + val("raadd", r_.raadd) + ", " +
+                      val("laadd", r_.laadd) + (incomitant ? " (≤ 9?)" : " (> 9)"); },
+         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raadd, &r_.laadd});
+    if (incomitant) {
       callExopar();
     } else {
       ctx_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
@@ -141,6 +180,11 @@ class IndicationRun {
   void esodeviation() {
     bool concomitant = r_.hdli - r_.hdpp < 4 && r_.hdre - r_.hdpp < 4 && r_.raabd > 9 && r_.laabd > 9 &&
                        !group(DiagGroup::optRetrakt) && !group(DiagGroup::optN6Par);
+    note([&] { return std::string(concomitant ? "konkomitant: " : "inkomitant oder Parese-Gruppe: ") +
+                      "hdli − hdpp = " + amount(r_.hdli - r_.hdpp) + ", hdre − hdpp = " +
+                      amount(r_.hdre - r_.hdpp) + (concomitant ? " (< 4)" : " (≥ 4?)") + ", " +
+                      val("raabd", r_.raabd) + ", " + val("laabd", r_.laabd) + (concomitant ? " (> 9)" : " (≤ 9?)"); },
+         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raabd, &r_.laabd});
     if (concomitant) {
       if (r_.nrc == "J") {
         ctx_.DiagString = "Normosensorische Esotropie oder Esophorie";
@@ -156,6 +200,7 @@ class IndicationRun {
   }
 
   bool verticalStage() {
+    stage("vertical");
     bool smallCentre = std::abs(r_.vdpp) <= 3 && std::abs(r_.vdo) <= 3 && std::abs(r_.vdu) <= 3;
     excursionLimited_ = !(smallCentre || (r_.raauf >= 6 && r_.raabw >= 9 && r_.laauf >= 6 && r_.laabw >= 9));
     if (smallCentre && ((std::abs(r_.vdli) <= 3 && std::abs(r_.vdre) <= 3) || r_.cdpp > 12)) return patterns();
@@ -202,6 +247,10 @@ class IndicationRun {
     bool a = vdre < -3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
     bool b = vdli > 3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
     if (!obliqueGateOpen(a, b)) return;
+    note([&] { return std::string("Schrägmuskel-Prüfung (") + shoot.strabismus + "): " + val("vdre", r_.vdre) + ", " +
+                      val("vdli", r_.vdli) + ", " + val("vdpp", r_.vdpp) + ", " + val("hdo", r_.hdo) + ", " +
+                      val("hdu", r_.hdu); },
+         {&r_.vdre, &r_.vdli, &r_.vdpp, &r_.hdo, &r_.hdu});
     if (shoot.sign < 0 && r_.hdu - r_.hdo > 3) return downshootWithVPattern(vdre, vdli);
     bool& pattern = ctx_.*shoot.pattern;
     if (shoot.sign * (r_.hdu - r_.hdo) > 8) pattern = true;
@@ -251,6 +300,9 @@ class IndicationRun {
     bool up = sgn(r_.vdreo) != sgn(r_.vdlio) || sgn(r_.vdo) == sgn(r_.vdreo) || std::abs(r_.vdo) >= 3;
     bool primary = sgn(r_.vdpp) == sgn(r_.vdre) || sgn(r_.vdre) != sgn(r_.vdli) || std::abs(r_.vdpp) >= 3;
     bool down = sgn(r_.vdreu) != sgn(r_.vdliu) || sgn(r_.vdu) == sgn(r_.vdreu) || std::abs(r_.vdu) >= 3;
+    note([&] { return "Vertikale Recti: " + val("vdo", r_.vdo) + ", " + val("vdpp", r_.vdpp) + ", " +
+                      val("vdu", r_.vdu) + (up && primary && down ? " stimmig" : " widersprüchlich oder zu klein"); },
+         {&r_.vdo, &r_.vdpp, &r_.vdu, &r_.vdreo, &r_.vdlio, &r_.vdre, &r_.vdli, &r_.vdreu, &r_.vdliu});
     if (up && primary && down) {
       const VerticalFindings findings{r_.vdo,   r_.vdpp,  r_.vdu,   r_.cdpp, r_.raauf,
                                       r_.raabw, r_.laauf, r_.laabw, r_.zvert};
@@ -265,6 +317,11 @@ class IndicationRun {
   bool cycloOutOfRange() const { return std::abs(r_.cdu) > 15 || std::abs(r_.cdpp) > 12; }
 
   bool patterns() {
+    stage("patterns");
+    note([&] { return "kleine Vertikalwinkel: |" + val("vdpp", r_.vdpp) + "|, |" + val("vdo", r_.vdo) + "|, |" +
+                      val("vdu", r_.vdu) + "| ≤ 3; Muster aus " + val("hdo", r_.hdo) + ", " + val("hdpp", r_.hdpp) +
+                      ", " + val("hdu", r_.hdu); },
+         {&r_.vdpp, &r_.vdo, &r_.vdu, &r_.hdo, &r_.hdpp, &r_.hdu});
     if (!cycloOutOfRange()) {
       ctx_.DiagString = "";
       if (callPattern()) ausvar(ctx_);
@@ -289,7 +346,10 @@ class IndicationRun {
   }
 
   bool cycloStage() {
+    stage("cyclo");
     if (cycloOutOfRange()) {
+      note([&] { return "Zyklodeviation: |" + val("cdu", r_.cdu) + "| > 15 oder |" + val("cdpp", r_.cdpp) + "| > 12"; },
+           {&r_.cdu, &r_.cdpp});
       zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp);
       ausvar(ctx_);
       ctx_.store.verticalConsidered = true;
@@ -299,15 +359,19 @@ class IndicationRun {
   }
 
   void headPostureStage() {
+    stage("headPosture");
     if (std::abs(r_.zhorz) > 9) {
+      note([&] { return "Kopfdrehung: |" + val("zhorz", r_.zhorz) + "| > 9"; }, {&r_.zhorz});
       horzh(ctx_, r_.zhorz);
       ausvar(ctx_);
     }
     if (std::abs(r_.zvert) > 9) {
+      note([&] { return "Kinnhebung oder -senkung: |" + val("zvert", r_.zvert) + "| > 9"; }, {&r_.zvert});
       vertzh(ctx_, r_.zvert);
       ausvar(ctx_);
     }
     if (std::abs(r_.zneig) > 9) {
+      note([&] { return "Kopfneigung: |" + val("zneig", r_.zneig) + "| > 9"; }, {&r_.zneig});
       neigzh(ctx_, r_.zneig);
       ausvar(ctx_);
     }
@@ -320,25 +384,32 @@ TextColour operationColour(const ResultStore& store) {
 
 }  // namespace
 
-IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
+IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
+                            Explanation* explanation) {
   IndicationResult out;
   ResultStore& store = out.store;
+  std::optional<Recorder> recorder;
+  if (explanation) recorder.emplace(record);
   {
     RunContext ctx(record, store);
     ctx.augStr = previousEye;
+    if (recorder) ctx.recorder = &*recorder;
     IndicationRun(ctx).analyse();
     store.augStr = ctx.augStr;
   }
   out.rawDoses = store.doses;
+  const int16_t measuredRA = record.alra, measuredLA = record.alla;
   FinishingOutcome finishing = finishDoses(record, store);
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);
-  buildOperationLines(store);
+  CellLines shown;
+  buildOperationLines(store, explanation ? &shown : nullptr);
   out.indikationColour = operationColour(store);
   out.showLimitWarning = store.doseLimitExceeded && !hideLimitWarning;
   markNegligibleAsConsidered(record, store);
   out.hinweis = composeHinweis(store);
   out.indikation = composeIndikation(store);
+  if (explanation) *explanation = buildExplanation(*recorder, record, out, shown, measuredRA, measuredLA);
   return out;
 }
 

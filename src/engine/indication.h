@@ -3,6 +3,7 @@
 #include <string>
 
 #include "casedata/case_record.h"
+#include "casedata/explanation.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
@@ -24,6 +25,8 @@ struct IndicationResult {
 // One request: analysis, dose finishing and texts. Of the record it only changes an axial length of
 // 0 to 24. `previousEye` is the eye designation the previous run left (`store.augStr`); it is kept
 // when the squinting eye names none.
-IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {});
+// With `explanation`, the run also records why it proposed what it did.
+IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {},
+                            Explanation* explanation = nullptr);
 
 }  // namespace velaro

@@ -13,13 +13,23 @@ namespace {
 const char* const kMuscleNames[] = {"Rect. lateralis", "Rect. medialis", "Rect. superior",
                                     "Rect. inferior",  "Obl. superior",  "Obl. inferior"};
 
-std::string muscleName(int muscle, int eye) {
-  return std::string(eye == RightEye ? "RA " : "LA ") + kMuscleNames[muscle - 1];
-}
 
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
 std::string direction(float amount) { return amount > 0 ? " Faltung " : " Rücklagerung "; }
+
+struct CellAt {
+  Table table;
+  int muscle;
+  int eye;
+};
+
+// Adds an operation line and, when asked, notes which cells it shows.
+void addLine(ResultStore& s, const std::string& line, CellLines* shown, std::initializer_list<CellAt> cells) {
+  if (shown && s.indicationLines.next() <= kLineSlots)
+    for (const CellAt& c : cells) shown->push_back({c.table, c.muscle, c.eye, line});
+  s.indicationLines.add(line);
+}
 
 struct ShiftWords {
   const char* marker;  // nullptr: 99 is an ordinary amount for this muscle
@@ -36,7 +46,7 @@ const ShiftWords kShiftWords[] = {
     {nullptr, " Ansatz zum hinteren Pol ", " Ansatz zum Limbus "},
 };
 
-void shiftLine(ResultStore& s, int muscle, int eye) {
+void shiftLine(ResultStore& s, int muscle, int eye, CellLines* shown) {
   float shift = s.doses.doseShift(muscle, eye);
   if (shift == 0) return;
   const ShiftWords& words = kShiftWords[muscle - 1];
@@ -45,15 +55,16 @@ void shiftLine(ResultStore& s, int muscle, int eye) {
     line += words.marker;
   else
     line += (shift > 0 ? words.positive : words.negative) + mm(shift);
-  s.indicationLines.add(line);
+  addLine(s, line, shown, {{Table::Shift, muscle, eye}});
 }
 
-void rectusLines(ResultStore& s, int muscle, int eye) {
+void rectusLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
   float main = s.doses.doseMain(muscle, eye);
-  if (main != 0) s.indicationLines.add(muscleName(muscle, eye) + direction(main) + mm(main));
+  if (main != 0) addLine(s, muscleName(muscle, eye) + direction(main) + mm(main), shown, {{Table::Main, muscle, eye}});
   float faden = s.doses.doseFaden(muscle, eye);
-  if (faden != 0) s.indicationLines.add(muscleName(muscle, eye) + " Fadenoperation " + mm(faden));
-  shiftLine(s, muscle, eye);
+  if (faden != 0)
+    addLine(s, muscleName(muscle, eye) + " Fadenoperation " + mm(faden), shown, {{Table::Faden, muscle, eye}});
+  shiftLine(s, muscle, eye, shown);
 }
 
 bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
@@ -61,7 +72,7 @@ bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
   return eye == RightEye ? s.oblInfWholeRA : s.oblInfWholeLA;
 }
 
-void obliqueLines(ResultStore& s, int muscle, int eye) {
+void obliqueLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
   const std::string name = muscleName(muscle, eye);
   float main = s.doses.doseMain(muscle, eye);
   float anterior = s.doses.doseAnterior(muscle, eye);
@@ -73,10 +84,15 @@ void obliqueLines(ResultStore& s, int muscle, int eye) {
       line += muscle == OblSuperior ? " Tenotomie" : " Myotomie";
     else
       line += direction(main) + mm(main);
-    s.indicationLines.add(line);
+    // A whole muscle's line stands for its anterior part as well.
+    if (whole && anterior != 0)
+      addLine(s, line, shown, {{Table::Main, muscle, eye}, {Table::Anterior, muscle, eye}});
+    else
+      addLine(s, line, shown, {{Table::Main, muscle, eye}});
   }
-  if (anterior != 0 && !whole) s.indicationLines.add(name + " Vorderrand" + direction(anterior) + mm(anterior));
-  shiftLine(s, muscle, eye);
+  if (anterior != 0 && !whole)
+    addLine(s, name + " Vorderrand" + direction(anterior) + mm(anterior), shown, {{Table::Anterior, muscle, eye}});
+  shiftLine(s, muscle, eye, shown);
 }
 
 std::string joinSlots(const LineList& lines) {
@@ -107,6 +123,10 @@ bool anyAtMost4(const int16_t (&values)[N]) {
 
 }  // namespace
 
+std::string muscleName(int muscle, int eye) {
+  return std::string(eye == RightEye ? "RA " : "LA ") + kMuscleNames[muscle - 1];
+}
+
 std::string formatAmount(float amount) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(static_cast<double>(amount)));
@@ -116,13 +136,13 @@ std::string formatAmount(float amount) {
   return text;
 }
 
-void buildOperationLines(ResultStore& s) {
+void buildOperationLines(ResultStore& s, CellLines* shown) {
   for (int muscle = 1; muscle <= kMuscles; ++muscle) {
     for (int eye = RightEye; eye <= LeftEye; ++eye) {
       if (muscle <= RectInferior)
-        rectusLines(s, muscle, eye);
+        rectusLines(s, muscle, eye, shown);
       else
-        obliqueLines(s, muscle, eye);
+        obliqueLines(s, muscle, eye, shown);
     }
   }
 }

@@ -42,6 +42,7 @@ void kexzStraight(RunContext& ctx, Field hdpp) {
 }  // namespace
 
 void esocom(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "esocom", {&hdpp, &hdn});
   // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
   // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
@@ -59,6 +60,7 @@ void esocom(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kkon(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kkon", {&hdpp, &hdn});
   ctx.setEyeFromSqe();
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
@@ -83,6 +85,7 @@ void kkon(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kexz(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kexz", {&hdpp, &hdn});
   ctx.augStr = "bds.";
   if (hdpp < 8)
     setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance);
@@ -93,6 +96,7 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void rlfl(RunContext& ctx, Field hdpp) {
+  RoutineScope scope(ctx, "rlfl", {&hdpp});
   const float w = static_cast<float>(doseCurve(0.9, hdpp));
   setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0);
 }

@@ -42,6 +42,7 @@ void distanceAngleLarger(RunContext& ctx, float h, double y) {
 }  // namespace
 
 void exocom(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "exocom", {&hdpp, &hdn});
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
   // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
   // same test in the esodeviation file.
@@ -62,6 +63,7 @@ void exocom(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kdiv", {&hdpp, &hdn});
   ctx.setEyeFromSqe();
   float x = single(doseCurve(0.75, std::abs(hdpp)));
   double y = doseCurve(0.75, std::abs(hdpp - hdn));
@@ -80,6 +82,7 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void dexz(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "dexz", {&hdpp, &hdn});
   ctx.setEyeFromSqe();
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
@@ -93,6 +96,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void rmfl(RunContext& ctx, Field hdn) {
+  RoutineScope scope(ctx, "rmfl", {&hdn});
   float w = single(doseCurve(0.7, std::abs(hdn)));
   setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.0));
 }

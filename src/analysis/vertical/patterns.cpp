@@ -15,14 +15,19 @@ void markBothObliques(RunContext& ctx, int muscle, const char* name) {
 
 }  // namespace
 
-void vsymp(RunContext& ctx) { markBothObliques(ctx, OblInferior, "V-Symptom"); }
+void vsymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "vsymp"); markBothObliques(ctx, OblInferior, "V-Symptom"); }
 
-void asymp(RunContext& ctx) { markBothObliques(ctx, OblSuperior, "A-Symptom"); }
+void asymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "asymp"); markBothObliques(ctx, OblSuperior, "A-Symptom"); }
 
-void xsymp(RunContext& ctx) { markBothObliques(ctx, OblSuperior, "X-Symptom"); }
+void xsymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "xsymp"); markBothObliques(ctx, OblSuperior, "X-Symptom"); }
 
-void lambda(RunContext& ctx) { markBothObliques(ctx, OblSuperior, "Lambda-Symptom"); }
+void lambda(RunContext& ctx) {
+  RoutineScope scope(ctx, "lambda"); markBothObliques(ctx, OblSuperior, "Lambda-Symptom"); }
 
-void ysymp(RunContext& ctx) { markBothObliques(ctx, OblInferior, "Y-Symptom"); }
+void ysymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "ysymp"); markBothObliques(ctx, OblInferior, "Y-Symptom"); }
 
 }  // namespace velaro
