@@ -32,13 +32,15 @@ static_assert(listsEveryFieldOnce(), "the load sets every box once");
 void FormModel::load() {
   initCaseData(record_);
   lastResult_.reset();
+  lastExplanation_.reset();
   resetOptions();
   for (FieldId id : kLoadOrder) setText(id, utf16(field(id).defaultText));
 }
 
 IndicationOutcome FormModel::indication(bool hideLimitWarning) {
   if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal, std::nullopt};
-  lastResult_ = Indication(record_, hideLimitWarning, lastEye_);
+  lastExplanation_.emplace();
+  lastResult_ = Indication(record_, hideLimitWarning, lastEye_, &*lastExplanation_);
   lastEye_ = lastResult_->store.augStr;
   return {std::nullopt, lastResult_};
 }

@@ -70,6 +70,8 @@ class FormModel {
   std::optional<FieldId> activeBox() const { return active_; }
   // The result of the last "Indikation" since the load; empty before it.
   const std::optional<IndicationResult>& lastResult() const { return lastResult_; }
+  // Why the last "Indikation" proposed what it did; empty before it.
+  const std::optional<Explanation>& lastExplanation() const { return lastExplanation_; }
 
   // Key typed: what the key does to the box's text before the box inserts it (Backspace as
   // kBackspace).
@@ -114,6 +116,7 @@ class FormModel {
 
   CaseRecord& record_;
   std::optional<IndicationResult> lastResult_;
+  std::optional<Explanation> lastExplanation_;
   std::string lastEye_;  // the eye designation of the last run; a new case does not reset it
   std::array<std::u16string, kFieldCount> texts_;
   FillMode fillMode_ = FillMode::SingleValue;

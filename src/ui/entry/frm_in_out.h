@@ -29,6 +29,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   std::optional<int> lastFieldTab() const;
   // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
+  const std::optional<Explanation>& lastExplanation() const { return model_.lastExplanation(); }
 
  signals:
   // A new result was shown, or the result was cleared.

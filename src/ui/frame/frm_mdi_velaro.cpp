@@ -141,6 +141,8 @@ void FrmMDIVelaro::buildMenu() {
   addMenuEntry(info, QStringLiteral("mnuRules"), QStringLiteral("&Regeln, Hinweise"), &FrmMDIVelaro::rulesRequested);
   addMenuEntry(info, QStringLiteral("mnuProgramInfo"), QStringLiteral("&Programminfo"),
                &FrmMDIVelaro::programInfoRequested);
+  addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
+               &FrmMDIVelaro::explanationRequested);
 }
 
 // The open child windows follow the fixed entries of "&Datei", numbered, the active one ticked.

@@ -38,6 +38,7 @@ class FrmMDIVelaro : public QMainWindow {
   void endRequested();
   void rulesRequested();
   void programInfoRequested();
+  void explanationRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 

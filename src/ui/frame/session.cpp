@@ -5,6 +5,7 @@
 
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_rules.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/frm_warn.h"
@@ -65,6 +66,7 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::endRequested, this, &Session::endFromMenu);
     connect(frame_, &FrmMDIVelaro::rulesRequested, this, &Session::openRules);
     connect(frame_, &FrmMDIVelaro::programInfoRequested, this, &Session::openSplash);
+    connect(frame_, &FrmMDIVelaro::explanationRequested, this, &Session::openExplanation);
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
     frame_->open();
   }
@@ -78,12 +80,29 @@ void Session::openInOut() {
   } else {
     QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::None);
     auto* form = new FrmInOut(state_, *this, child);
+    connect(form, &FrmInOut::resultChanged, this, &Session::refreshExplanation);
     frame->showChild(child, form);
     inOut_ = child;
   }
   frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   frame->raise();
   frame->activateWindow();
+}
+
+void Session::openExplanation() {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(explanation_)) return frame->bringToFront(explanation_);
+  QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  frame->showChild(child, new FrmExplanation, FrmExplanation::kTwipsGeometry);
+  explanation_ = child;
+  refreshExplanation();
+}
+
+void Session::refreshExplanation() {
+  if (!isOpen(explanation_)) return;
+  auto* window = qobject_cast<FrmExplanation*>(explanation_->widget());
+  const auto* form = isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
+  if (window) window->show(form ? form->lastExplanation() : std::nullopt);
 }
 
 void Session::openRules() {

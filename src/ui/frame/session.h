@@ -35,6 +35,8 @@ class Session : public QObject, public WindowHost {
   void acknowledgeSplash();
   void openInOut();
   void openRules();
+  void openExplanation();
+  void refreshExplanation();
   // "Programm&ende" of the menu.
   void endFromMenu();
 
@@ -64,6 +66,7 @@ class Session : public QObject, public WindowHost {
   QPointer<FrmMDIVelaro> frame_;
   QPointer<QMdiSubWindow> inOut_;
   QPointer<QMdiSubWindow> rules_;
+  QPointer<QMdiSubWindow> explanation_;
   QPointer<QMdiSubWindow> warn_;
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;
