@@ -1,11 +1,22 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "casedata/case_record.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
+
+// The words of the operation lines that readers of the indication text look for.
+inline constexpr std::array<std::string_view, kMuscles> kMuscleNames = {
+    "Rect. lateralis", "Rect. medialis", "Rect. superior", "Rect. inferior", "Obl. superior", "Obl. inferior"};
+inline constexpr std::string_view kRecessionWord = "Rücklagerung";
+inline constexpr std::string_view kPlicationWord = "Faltung";
+
+// "RA" or "LA", the eye an operation line begins with.
+constexpr std::string_view eyeLabel(int eye) { return eye == RightEye ? "RA" : "LA"; }
 
 // One line per proposed operation into indicationLines.
 void buildOperationLines(ResultStore& store);
