@@ -10,6 +10,7 @@
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
 #include "ui/entry/form_layout.h"
+#include "ui/entry/shown_result.h"
 
 class QKeySequence;
 
@@ -27,6 +28,12 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
   std::optional<int> lastFieldTab() const;
+
+ signals:
+  // An "Indikation" put its result on screen.
+  void resultShown(const velaro::ui::ShownResult& result);
+  // The output boxes were emptied: at "Neue Daten" and before each new result.
+  void resultCleared();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +67,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void focusTheName();
   void indication();
   void showResult(const IndicationOutput& out);
+  ShownResult shownResult(const IndicationOutput& out) const;
   void printout();
 
   EntryBox& box(FieldId id) const;
