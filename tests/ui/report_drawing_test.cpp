@@ -35,16 +35,20 @@ QImage drawn(const OperationDrawing& drawing) {
   return image;
 }
 
+// The legend fills the drawing's last 14 mm (its swatches, its note and the gap above them); the
+// drawing is 170 mm wide.
+int legendTop(const QImage& image) { return image.height() - 14 * image.width() / 170; }
+
 // The mean position of the pixels in `colour` above the legend, and their number.
 struct Spot {
   QPointF mean;
   int count = 0;
 };
 
-Spot spotOf(const QImage& image, const QColor& colour, double legendTop) {
+Spot spotOf(const QImage& image, const QColor& colour) {
   Spot spot;
   QPointF sum;
-  for (int y = 0; y < static_cast<int>(legendTop); ++y)
+  for (int y = 0; y < legendTop(image); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (near(image.pixel(x, y), colour)) {
         sum += QPointF(x, y);
@@ -94,8 +98,7 @@ class ReportDrawingTest : public QObject {
     const QPointF centre = drawing.eyeCentre(eye, area);
     QVERIFY(eye == RightEye ? centre.x() < area.center().x() : centre.x() > area.center().x());
 
-    const double legendTop = image.height() * 0.8;
-    const Spot spot = spotOf(image, kRecession, legendTop);
+    const Spot spot = spotOf(image, kRecession);
     QVERIFY2(spot.count > 200, qPrintable(QString::number(spot.count)));
     // Band and label lie on the muscle's side of the globe; the other eye's half stays clear of it.
     const QPointF d = spot.mean - centre;
@@ -125,14 +128,13 @@ class ReportDrawingTest : public QObject {
   // has none of them above its legend.
   void kindsAreToldApartByColour() {
     const QImage empty = drawn(OperationDrawing({}));
-    const double legendTop = empty.height() * 0.8;
-    for (const QColor& colour : {kRecession, kPlication, kSpecial}) QCOMPARE(spotOf(empty, colour, legendTop).count, 0);
+    for (const QColor& colour : {kRecession, kPlication, kSpecial}) QCOMPARE(spotOf(empty, colour).count, 0);
     const QImage image =
         drawn(OperationDrawing({{RightEye, RectLateralis, OperationKind::Plication, "Faltung 5,0 mm"},
                                 {LeftEye, OblSuperior, OperationKind::Special, "Hinterrand Tenotomie"}}));
-    QVERIFY(spotOf(image, kPlication, legendTop).count > 200);
-    QVERIFY(spotOf(image, kSpecial, legendTop).count > 200);
-    QCOMPARE(spotOf(image, kRecession, legendTop).count, 0);
+    QVERIFY(spotOf(image, kPlication).count > 200);
+    QVERIFY(spotOf(image, kSpecial).count > 200);
+    QCOMPARE(spotOf(image, kRecession).count, 0);
   }
 
   // Muscles with three operations each, above, below and beside the eyes: the drawing grows to hold

@@ -20,10 +20,10 @@ namespace {
 
 // The drawing is designed in report units on this width and scaled to the area it is given.
 constexpr double kWidth = mm(170);
-constexpr double kLowestEyeTop = mm(27.5);  // below the eyes' names
-constexpr double kGlobe = mm(9.5);          // radius
-constexpr double kMuscleLength = mm(7);     // beyond the globe
-constexpr double kInsertion = mm(1.5);      // drawn over the globe's edge
+constexpr double kLowestEyeTop = mm(22);  // clear of the eyes' names
+constexpr double kGlobe = mm(9.5);        // radius
+constexpr double kMuscleLength = mm(7);   // beyond the globe
+constexpr double kInsertion = mm(1.5);    // drawn over the globe's edge
 constexpr double kOperatedWidth = mm(4.5);
 constexpr double kRestingWidth = mm(2.5);
 constexpr double kLabelDistance = kGlobe + kMuscleLength + mm(1);
