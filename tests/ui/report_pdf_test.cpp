@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -218,6 +219,14 @@ class ReportPdfTest : public QObject {
     QVERIFY(text.indexOf(QStringLiteral("Operationsskizze")) < text.indexOf(QStringLiteral("Begründung")));
   }
 
+  // The content is a plain struct that later chapters fill: one with nothing in it still makes a page.
+  void emptyContentMakesOnePage() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+    QCOMPARE(writeReportPdf(ReportContent{}, pdf), QString());
+    QCOMPARE(ReportPages(ReportContent{}).pageCount(), 1);
+  }
+
   // A folder in the way of the file and a file in the way of the folder: the user is told, naming
   // the file, and nothing is left behind.
   void failedSaveIsToldAndLeavesNoFile_data() {
@@ -277,32 +286,32 @@ class ReportPdfTest : public QObject {
     QCOMPARE(entriesOf(folder), QStringList());
   }
 
-  // The disk fills up while the new report is written: the earlier report stays as it was and no
-  // temporary file is left beside it.
+  // The disk fills up while the new report is written, early on or at its very last byte: the earlier
+  // report stays as it was and no temporary file is left beside it.
   void earlierReportSurvivesAFailedSave() {
+    const ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25"));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Befundbericht.pdf"));
+    QCOMPARE(writeReportPdf(content, path), QString());
+    const qint64 complete = QFileInfo(path).size();
     const QByteArray earlier("%PDF-1.4 the earlier report\n");
-    {
+    for (const qint64 room : {qint64(4096), complete - 1}) {
+      {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+      }
+      QString reason;
+      {
+        const FileSizeLimit diskFull(static_cast<rlim_t>(room));
+        reason = writeReportPdf(content, path);
+      }
+      QVERIFY2(reason.contains(QStringLiteral("nicht vollständig geschrieben")), qPrintable(reason));
       QFile file(path);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      QCOMPARE(file.write(earlier), earlier.size());
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+      QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Befundbericht.pdf")});
     }
-    QString reason;
-    {
-      const FileSizeLimit diskFull(4096);
-      reason = writeReportPdf(contentOf(QStringLiteral("hdpp=20 hdn=25")), path);
-    }
-    QVERIFY2(reason.contains(QStringLiteral("nicht vollständig geschrieben")), qPrintable(reason));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), earlier);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Befundbericht.pdf")});
-
-    QCOMPARE(writeReportPdf(contentOf(QStringLiteral("hdpp=20 hdn=25")), path), QString());
-    file.close();
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().size() > 4096);
   }
 };
 

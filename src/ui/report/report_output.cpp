@@ -73,7 +73,8 @@ QString writeReportPdf(const ReportContent& content, const QString& path) {
   }
   // Without a commit the temporary file goes with `file`.
   if (!painted) return QStringLiteral("Die Seiten des Berichts konnten nicht erzeugt werden.");
-  if (!file.commit()) return reasonWhy(file, path);
+  // The last buffered bytes are written here: commit() would rename the file even when they fail.
+  if (!file.flush() || !file.commit()) return reasonWhy(file, path);
   return {};
 }
 

@@ -55,7 +55,7 @@ void ReportPages::addFindings(const ReportContent& content) {
   blocks_.push_back(headingBlock(QStringLiteral("Befund"), kWidth, kSectionSpace));
   blocks_.push_back(gazeGridsBlock(content));
   std::vector<FlowBlock> rows = labelledRows(content.findings, kWidth);
-  rows.front().spaceBefore = mm(2);
+  if (!rows.empty()) rows.front().spaceBefore = mm(2);
   for (FlowBlock& row : rows) blocks_.push_back(std::move(row));
   blocks_.push_back(signsBlock(kWidth));
 }
