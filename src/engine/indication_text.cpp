@@ -10,13 +10,10 @@ namespace velaro {
 
 namespace {
 
-const char* const kMuscleNames[] = {"Rect. lateralis", "Rect. medialis", "Rect. superior",
-                                    "Rect. inferior",  "Obl. superior",  "Obl. inferior"};
-
 
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
-std::string direction(float amount) { return amount > 0 ? " Faltung " : " Rücklagerung "; }
+std::string direction(float amount) { return " " + std::string(amount > 0 ? kPlicationWord : kRecessionWord) + " "; }
 
 struct CellAt {
   Table table;
@@ -124,7 +121,7 @@ bool anyAtMost4(const int16_t (&values)[N]) {
 }  // namespace
 
 std::string muscleName(int muscle, int eye) {
-  return std::string(eye == RightEye ? "RA " : "LA ") + kMuscleNames[muscle - 1];
+  return std::string(eyeLabel(eye)) + " " + std::string(kMuscleNames[muscle - 1]);
 }
 
 std::string formatAmount(float amount) {

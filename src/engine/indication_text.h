@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+#include <string_view>
 
 #include "casedata/case_record.h"
 #include "casedata/result_store.h"
@@ -19,6 +21,15 @@ using CellLines = std::vector<CellLine>;
 
 // One line per proposed operation into indicationLines; `shown` learns which cells each line shows.
 void buildOperationLines(ResultStore& store, CellLines* shown = nullptr);
+// The words of the operation lines that readers of the indication text look for.
+inline constexpr std::array<std::string_view, kMuscles> kMuscleNames = {
+    "Rect. lateralis", "Rect. medialis", "Rect. superior", "Rect. inferior", "Obl. superior", "Obl. inferior"};
+inline constexpr std::string_view kRecessionWord = "Rücklagerung";
+inline constexpr std::string_view kPlicationWord = "Faltung";
+
+// "RA" or "LA", the eye an operation line begins with.
+constexpr std::string_view eyeLabel(int eye) { return eye == RightEye ? "RA" : "LA"; }
+
 
 // Marks negligible deviations as considered.
 void markNegligibleAsConsidered(const CaseRecord& record, ResultStore& store);

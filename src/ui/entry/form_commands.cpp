@@ -4,33 +4,18 @@
 
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/entry/output_text.h"
 #include "ui/entry/printout.h"
+#include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
 
 namespace {
 
-QColor colourOf(TextColour colour, const QColor& windowText) {
-  switch (colour) {
-    case TextColour::Red:
-      return QColor(255, 0, 0);
-    case TextColour::Blue:
-      return QColor(0, 0, 255);
-    case TextColour::WindowText:
-      break;
-  }
-  return windowText;
-}
-
 void setTextColour(QPlainTextEdit& output, const QColor& colour) {
   QPalette palette = output.palette();
   palette.setColor(QPalette::Text, colour);
   output.setPalette(palette);
-}
-
-// The engine separates lines by CR LF; the boxes break lines at LF.
-QString displayText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -61,6 +46,7 @@ void FrmInOut::clearResult() {
     setTextColour(*output, palette().color(QPalette::WindowText));
   }
   host_.closeWarnings();
+  emit resultCleared();
 }
 
 void FrmInOut::newData() {
@@ -92,15 +78,27 @@ void FrmInOut::indication() {
   if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);
+  emit resultShown(shownResult(out));
   emit resultChanged();
 }
 
 void FrmInOut::showResult(const IndicationResult& out) {
-  setTextColour(*controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
-  controls_.txtHinweis->setPlainText(displayText(out.hinweis));
-  controls_.txtIndikation->setPlainText(displayText(out.indikation));
+  setTextColour(*controls_.txtIndikation, outputColour(out.indikationColour, palette().color(QPalette::WindowText)));
+  controls_.txtHinweis->setPlainText(outputText(out.hinweis));
+  controls_.txtIndikation->setPlainText(outputText(out.indikation));
   controls_.txtHinweis->show();
   controls_.txtIndikation->show();
+}
+
+ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
+  auto text = [this](FieldId id) { return qText(model_.text(id)); };
+  return {state_.record,
+          out,
+          out.store.doseLimitExceeded,
+          text(FieldId::name),
+          text(FieldId::firstname),
+          text(FieldId::dobirth),
+          text(FieldId::doexam)};
 }
 
 void FrmInOut::printout() {

@@ -10,6 +10,7 @@
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
 #include "ui/entry/form_layout.h"
+#include "ui/entry/shown_result.h"
 
 class QKeySequence;
 
@@ -34,6 +35,12 @@ class FrmInOut : public QWidget, private BoxEvents {
  signals:
   // A new result was shown, or the result was cleared.
   void resultChanged();
+
+ signals:
+  // An "Indikation" put its result on screen.
+  void resultShown(const velaro::ui::ShownResult& result);
+  // The output boxes were emptied: at "Neue Daten" and before each new result.
+  void resultCleared();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +74,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void focusTheName();
   void indication();
   void showResult(const IndicationResult& out);
+  ShownResult shownResult(const IndicationResult& out) const;
   void printout();
 
   EntryBox& box(FieldId id) const;

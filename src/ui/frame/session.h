@@ -2,14 +2,18 @@
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
+#include "ui/entry/shown_result.h"
+#include "ui/report/report_content.h"
 
 class QMdiSubWindow;
 
 namespace velaro::ui {
 
+class FrmInOut;
 class FrmMDIVelaro;
 class FrmSplash;
 class WarningWindow;
@@ -39,6 +43,9 @@ class Session : public QObject, public WindowHost {
   void refreshExplanation();
   // "Programm&ende" of the menu.
   void endFromMenu();
+  // The report of the result on screen, from the menu.
+  void printReport();
+  void saveReport();
 
   void openLimitWarning() override;
   void openLabETWarning() override;
@@ -51,9 +58,15 @@ class Session : public QObject, public WindowHost {
   // No window is left; emitted once.
   void programEnded();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   FrmMDIVelaro* ensureFrame();
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
+  void followResults(FrmInOut* form);
+  void setShownResult(std::optional<ShownResult> result);
+  ReportContent reportContent() const;
   void closeSplash();
   void closeFrame();
   void splashClosed();
@@ -70,7 +83,8 @@ class Session : public QObject, public WindowHost {
   QPointer<QMdiSubWindow> warn_;
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;
-  bool handingOver_ = false;  // the disclaimer closes while the frame is about to open
+  std::optional<ShownResult> shown_;  // what the working window shows; the report's source
+  bool handingOver_ = false;          // the disclaimer closes while the frame is about to open
   bool ended_ = false;
 };
 
