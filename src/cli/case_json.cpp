@@ -69,13 +69,7 @@ class Writer {
   // raw punctuation that already separates it.
   void bareAmount(float value) {
     first_ = false;
-    if (value == 0) {
-      out_ += '0';
-      return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    appendAmount(out_, value);
   }
 
  private:
@@ -134,6 +128,16 @@ void writeFlag(Writer& w, const char* name, bool value) {
 }
 
 }  // namespace
+
+void appendAmount(std::string& out, float value) {
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
 
 std::string resultJson(const CaseRecord& record, const IndicationResult& o, int indent) {
   const ResultStore& s = o.store;

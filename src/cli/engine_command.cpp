@@ -10,6 +10,7 @@
 #include "cli/excerpt.h"
 #include "cli/line_reader.h"
 #include "cli/output_writer.h"
+#include "cli/stability_json.h"
 #include "program_info.h"
 
 namespace velaro::cli {
@@ -24,15 +25,37 @@ std::string usage() {
   return "Usage:\n"
          "  velaro-engine [FIELD=VALUE ...]   one case: one JSON object on standard output\n"
          "  velaro-engine --batch             one case per line of standard input (# lines skipped)\n"
+         "  velaro-engine [--batch] --stability [FIELD=VALUE ...]\n"
+         "                                    adds which measurements within ±2° / ±1 mm change the proposal\n"
          "  velaro-engine --help | --version\n\n"
          "Every case starts from the defaults of a new patient. Fields and accepted values:\n" +
          fieldHelp();
 }
 
+// Options that add a key to each case's object. They stand first or right after --batch, in any
+// order among themselves.
+struct AddedKeys {
+  bool stability = false;
+};
+
+AddedKeys takeAddedKeys(std::vector<std::string>& args) {
+  AddedKeys keys;
+  auto word = args.begin() + (!args.empty() && args[0] == "--batch" ? 1 : 0);
+  while (word != args.end() && *word == "--stability") {
+    keys.stability = true;
+    word = args.erase(word);
+  }
+  return keys;
+}
+
 // Each case is a fresh program run.
-std::string compute(ParsedCase& c, int indent) {
+std::string compute(ParsedCase& c, int indent, const AddedKeys& keys) {
+  if (!keys.stability) return resultJson(c.record, Indication(c.record, c.hideLimitWarning), indent);
+  // Before the run, which puts 24 in place of an axial length that was not measured.
+  const Stability stability = computeStability(c.record, c.hideLimitWarning);
   const IndicationResult result = Indication(c.record, c.hideLimitWarning);
-  return resultJson(c.record, result, indent);
+  std::string json = withKey(resultJson(c.record, result), "stability", stabilityJson(stability));
+  return indent > 0 ? nlohmann::json::parse(json).dump(indent) : json;
 }
 
 std::string errorLine(long number, const std::string& message) {
@@ -56,7 +79,8 @@ int writeFailure(std::ostream& err, const OutputWriter& out) {
 }
 
 // The output line for one batch input line; empty for a comment line.
-std::string batchOutput(LineReader::Result read, const std::string& line, long number, int& status) {
+std::string batchOutput(LineReader::Result read, const std::string& line, long number, const AddedKeys& keys,
+                        int& status) {
   if (read == LineReader::Result::TooLong) {
     status = kBadBatchLine;
     return errorLine(number, "line too long");
@@ -67,10 +91,10 @@ std::string batchOutput(LineReader::Result read, const std::string& line, long n
     status = kBadBatchLine;
     return errorLine(number, error->message);
   }
-  return compute(std::get<ParsedCase>(parsed), 0);
+  return compute(std::get<ParsedCase>(parsed), 0, keys);
 }
 
-int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes) {
+int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes, const AddedKeys& keys) {
   LineReader reader(in, sizes.maxLine, sizes.readSize);
   int status = 0;
   std::string line;
@@ -81,7 +105,7 @@ int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes)
       out.flush();  // the cases before the failure are answered; the read error is the one to report
       return ioFailure(err, "read standard input", reader.error());
     }
-    std::string text = batchOutput(read, line, number, status);
+    std::string text = batchOutput(read, line, number, keys, status);
     if (text.empty()) continue;
     text += '\n';
     if (!out.write(text)) return writeFailure(err, out);
@@ -94,14 +118,14 @@ int writeAll(OutputWriter& out, std::ostream& err, const std::string& text) {
 }
 
 // Options come first and stand alone.
-int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err,
-              const IoSizes& sizes) {
+int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes,
+              const AddedKeys& keys) {
   const std::string& option = args[0];
   if (option == "--batch") {
     if (args.size() > 1)
       return refuse(err, "--batch takes no further words (" + quotedExcerpt(args[1]) +
                              "): batch cases are read from standard input, one per line");
-    return runBatch(in, out, err, sizes);
+    return runBatch(in, out, err, sizes, keys);
   }
   if (option != "--help" && option != "--version") return refuse(err, "unknown option " + option);
   if (args.size() > 1) return refuse(err, option + " takes no argument");
@@ -112,9 +136,10 @@ bool isOption(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
-int runEngineCommand(const std::vector<std::string>& args, int in, int out, std::ostream& err, const IoSizes& sizes) {
+int runEngineCommand(std::vector<std::string> args, int in, int out, std::ostream& err, const IoSizes& sizes) {
   OutputWriter writer(out, sizes.outputBuffer);
-  if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes);
+  const AddedKeys keys = takeAddedKeys(args);
+  if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes, keys);
   for (const auto& a : args) {
     if (a == "--batch" || a == "--help" || a == "--version") return refuse(err, a + " must be the first word");
     if (isOption(a)) return refuse(err, "unknown option " + a);
@@ -124,7 +149,7 @@ int runEngineCommand(const std::vector<std::string>& args, int in, int out, std:
     err << "velaro-engine: " << error->message << '\n';
     return kBadInput;
   }
-  return writeAll(writer, err, compute(std::get<ParsedCase>(parsed), 2) + '\n');
+  return writeAll(writer, err, compute(std::get<ParsedCase>(parsed), 2, keys) + '\n');
 }
 
 }  // namespace velaro::cli

@@ -17,7 +17,6 @@ struct IoSizes {
 
 // Runs velaro-engine with its arguments (without the program name), reading standard input from
 // `in` and writing standard output to `out`; returns the exit status.
-int runEngineCommand(const std::vector<std::string>& args, int in, int out, std::ostream& err,
-                     const IoSizes& sizes = {});
+int runEngineCommand(std::vector<std::string> args, int in, int out, std::ostream& err, const IoSizes& sizes = {});
 
 }  // namespace velaro::cli
