@@ -141,7 +141,8 @@ int runEngineCommand(std::vector<std::string> args, int in, int out, std::ostrea
   const AddedKeys keys = takeAddedKeys(args);
   if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes, keys);
   for (const auto& a : args) {
-    if (a == "--batch" || a == "--help" || a == "--version") return refuse(err, a + " must be the first word");
+    if (a == "--batch" || a == "--help" || a == "--version" || a == "--stability")
+      return refuse(err, a + " must be the first word");
     if (isOption(a)) return refuse(err, "unknown option " + a);
   }
   auto parsed = parseCase(args);

@@ -116,8 +116,9 @@ float maxDoseDifference(const std::string& own, const std::string& other) {
 }
 
 Stability computeStability(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
-  const std::string own = proposal(record, hideLimitWarning, previousEye);
   Stability stability;
+  stability.proposal = proposal(record, hideLimitWarning, previousEye);
+  const std::string& own = stability.proposal;
   for (FieldId id : helpOrder())
     if (toleranceAmount(field(id).limits.tolerance) > 0)
       addVariations(record, hideLimitWarning, previousEye, own, field(id), stability);

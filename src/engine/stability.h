@@ -34,6 +34,7 @@ struct StabilityAlternative {
 };
 
 struct Stability {
+  std::string proposal;                            // the case's own indikation
   std::vector<StabilityChange> changes;            // in --help order of the field, then by variedTo
   std::vector<StabilityAlternative> alternatives;  // in the order of first appearance in `changes`
 };
