@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -33,6 +34,10 @@ class FrmMDIVelaro : public QMainWindow {
 
   QMdiArea* area() const { return area_; }
 
+  // The status bar's line on how stable the last proposal is; empty clears it.
+  void setStabilityText(const QString& text);
+  QString stabilityText() const;
+
  signals:
   void inOutRequested();
   void endRequested();
@@ -53,6 +58,7 @@ class FrmMDIVelaro : public QMainWindow {
   void present(QMdiSubWindow* child);
 
   QMdiArea* area_;
+  QLabel* stability_;
   QMenu* filesMenu_ = nullptr;
   QList<QAction*> windowEntries_;
   bool restoredFitted_ = false;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QMdiSubWindow>
 
+#include "engine/stability.h"
+#include "engine/stability_text.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_rules.h"
@@ -78,12 +80,22 @@ void Session::openInOut() {
   } else {
     QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::None);
     auto* form = new FrmInOut(state_, *this, child);
+    connect(form, &FrmInOut::resultChanged, this, [this, form] { showStability(*form); });
     frame->showChild(child, form);
     inOut_ = child;
   }
   frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   frame->raise();
   frame->activateWindow();
+}
+
+// The window never holds an axial length of 0, so the record after the run is the one entered.
+void Session::showStability(const FrmInOut& form) {
+  if (!frame_) return;
+  QString text;
+  if (form.lastResult())
+    text = QString::fromStdString(stabilityStatusText(computeStability(state_.record, state_.hideLimitWarning)));
+  frame_->setStabilityText(text);
 }
 
 void Session::openRules() {

@@ -10,6 +10,7 @@ class QMdiSubWindow;
 
 namespace velaro::ui {
 
+class FrmInOut;
 class FrmMDIVelaro;
 class FrmSplash;
 class WarningWindow;
@@ -51,6 +52,8 @@ class Session : public QObject, public WindowHost {
 
  private:
   FrmMDIVelaro* ensureFrame();
+  // The frame's status line after each Indikation and after "Neue Daten".
+  void showStability(const FrmInOut& form);
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
   void closeSplash();
   void closeFrame();
