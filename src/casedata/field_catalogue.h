@@ -55,12 +55,30 @@ inline constexpr std::string_view kNotANumberMessage = "Bitte nur Zahlen eingebe
 // The text a date box holds until a date is typed.
 inline constexpr std::string_view kDatePrompt = "TT.MM.JJJJ";
 
+// How much a measurement ordinarily differs between two examinations; it decides how far the
+// stability check varies the field.
+enum class ToleranceKind { None, Angle, Excursion, AxialLength };
+
+constexpr int toleranceAmount(ToleranceKind kind) {
+  switch (kind) {
+    case ToleranceKind::Angle:
+      return 2;
+    case ToleranceKind::Excursion:
+    case ToleranceKind::AxialLength:
+      return 1;
+    case ToleranceKind::None:
+      break;
+  }
+  return 0;
+}
+
 struct FieldLimits {
   int lowest = 0;                 // numbers: smallest accepted absolute value
   int highest = 0;                // numbers: largest accepted absolute value
   int keyLength = 0;              // characters a box holds before the next key empties it; 0: no limit
   int textLength = 0;             // texts: most characters accepted when the box is left; 0: no limit
   std::string_view letters = {};  // letter fields: the accepted upper-case letters
+  ToleranceKind tolerance = ToleranceKind::None;
 };
 
 struct FieldSpec {
@@ -99,6 +117,7 @@ namespace detail {
 using R = CaseRecord;
 using F = FieldFamily;
 using I = FieldId;
+using T = ToleranceKind;
 
 inline constexpr std::string_view kAngleRefusal = "Nur Zahlen von -50 bis +50 [°] zulässig!";
 inline constexpr std::string_view kCycloRefusal = "Nur Zahlen von -50 to +50 [°]zulässig!";
@@ -118,15 +137,15 @@ struct NumberRules {
 constexpr NumberRules numberRules(F family) {
   switch (family) {
     case F::Cyclo:
-      return {{.highest = 50, .keyLength = 3}, "0", 0, kCycloRefusal};
+      return {{.highest = 50, .keyLength = 3, .tolerance = T::Angle}, "0", 0, kCycloRefusal};
     case F::Excursion:
-      return {{.highest = 11, .keyLength = 3}, "10", 10, kExcursionRefusal};
+      return {{.highest = 11, .keyLength = 3, .tolerance = T::Excursion}, "10", 10, kExcursionRefusal};
     case F::Elevation:
-      return {{.highest = 8, .keyLength = 3}, "7", 7, kElevationRefusal};
+      return {{.highest = 8, .keyLength = 3, .tolerance = T::Excursion}, "7", 7, kElevationRefusal};
     case F::AxialLength:
-      return {{.lowest = 17, .highest = 35, .keyLength = 2}, "24", 24, kAxialRefusal};
+      return {{.lowest = 17, .highest = 35, .keyLength = 2, .tolerance = T::AxialLength}, "24", 24, kAxialRefusal};
     default:  // angles, near angle, head posture
-      return {{.highest = 50, .keyLength = 3}, "0", 0, kAngleRefusal};
+      return {{.highest = 50, .keyLength = 3, .tolerance = T::Angle}, "0", 0, kAngleRefusal};
   }
 }
 
@@ -226,7 +245,32 @@ constexpr bool namesUnique() {
 }
 static_assert(namesUnique(), "names and box names are unique");
 
+// The order in which the command's --help and messages have always listed the measurements; the
+// stability check lists its changes in it too.
+inline constexpr std::array kHelpOrder = {
+    I::hdlio, I::vdlio, I::hdo,   I::vdo,   I::cdo,   I::hdreo, I::vdreo, I::hdli,  I::vdli,  I::hdpp,
+    I::vdpp,  I::cdpp,  I::hdre,  I::vdre,  I::hdliu, I::vdliu, I::hdu,   I::vdu,   I::cdu,   I::hdreu,
+    I::vdreu, I::hdn,   I::zhorz, I::zvert, I::zneig, I::raabd, I::raadd, I::laabd, I::laadd, I::raabw,
+    I::laabw, I::raauf, I::laauf, I::alra,  I::alla,  I::nrc,   I::sqe};
+
+constexpr bool helpOrderHoldsEveryMeasurement() {
+  std::size_t measurements = 0;
+  for (const FieldSpec& spec : kFieldTable) measurements += isMeasurementFamily(spec.family) ? 1 : 0;
+  if (measurements != kHelpOrder.size()) return false;
+  for (std::size_t i = 0; i < kHelpOrder.size(); ++i) {
+    if (!isMeasurementFamily(kFieldTable[static_cast<std::size_t>(kHelpOrder[i])].family)) return false;
+    for (std::size_t j = i + 1; j < kHelpOrder.size(); ++j)
+      if (kHelpOrder[i] == kHelpOrder[j]) return false;
+  }
+  return true;
+}
+static_assert(helpOrderHoldsEveryMeasurement(),
+              "the help order lists every measurement of the catalogue, and only those");
+
 }  // namespace detail
+
+// The measurements in the order of the command's --help.
+constexpr std::span<const FieldId, detail::kHelpOrder.size()> helpOrder() { return detail::kHelpOrder; }
 
 // All fields in the record's declared order; a field's position is its id.
 constexpr std::span<const FieldSpec, kFieldCount> fieldCatalogue() { return detail::kFieldTable; }

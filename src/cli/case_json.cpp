@@ -51,7 +51,8 @@ void writeFlag(Writer& w, const char* name, bool value) {
 
 }  // namespace
 
-std::string resultJson(const CaseRecord& record, const IndicationResult& o, int indent, const Explanation* explanation) {
+std::string resultJson(const CaseRecord& record, const IndicationResult& o, int indent,
+                       const Explanation* explanation) {
   const ResultStore& s = o.store;
   std::string out;
   out.reserve(4096);

@@ -13,28 +13,6 @@ namespace velaro::cli {
 
 namespace {
 
-// The order in which --help and the error messages have always listed the measurements.
-constexpr std::array kCommandOrder = {
-    FieldId::hdlio, FieldId::vdlio, FieldId::hdo,   FieldId::vdo,   FieldId::cdo,   FieldId::hdreo, FieldId::vdreo,
-    FieldId::hdli,  FieldId::vdli,  FieldId::hdpp,  FieldId::vdpp,  FieldId::cdpp,  FieldId::hdre,  FieldId::vdre,
-    FieldId::hdliu, FieldId::vdliu, FieldId::hdu,   FieldId::vdu,   FieldId::cdu,   FieldId::hdreu, FieldId::vdreu,
-    FieldId::hdn,   FieldId::zhorz, FieldId::zvert, FieldId::zneig, FieldId::raabd, FieldId::raadd, FieldId::laabd,
-    FieldId::laadd, FieldId::raabw, FieldId::laabw, FieldId::raauf, FieldId::laauf, FieldId::alra,  FieldId::alla,
-    FieldId::nrc,   FieldId::sqe};
-
-constexpr bool takesEveryMeasurement() {
-  size_t measurements = 0;
-  for (const FieldSpec& spec : fieldCatalogue()) measurements += isMeasurementFamily(spec.family) ? 1 : 0;
-  if (measurements != kCommandOrder.size()) return false;
-  for (size_t i = 0; i < kCommandOrder.size(); ++i) {
-    if (!isMeasurementFamily(field(kCommandOrder[i]).family)) return false;
-    for (size_t j = i + 1; j < kCommandOrder.size(); ++j)
-      if (kCommandOrder[i] == kCommandOrder[j]) return false;
-  }
-  return true;
-}
-static_assert(takesEveryMeasurement(), "the command takes every measurement of the catalogue, and only those");
-
 // The names of the diagnosis groups, in the order of DiagGroup.
 constexpr std::array<std::string_view, 7> kGroupNames = {"none",     "optBegleit", "optLabET",  "optParese",
                                                          "optN4Par", "optN6Par",   "optRetrakt"};
@@ -119,7 +97,7 @@ CommandField hideField() {
 
 std::vector<CommandField> buildFields() {
   std::vector<CommandField> all;
-  for (FieldId id : kCommandOrder) all.push_back(field(id).number ? numberField(field(id)) : letterField(field(id)));
+  for (FieldId id : helpOrder()) all.push_back(field(id).number ? numberField(field(id)) : letterField(field(id)));
   all.push_back(groupField());
   all.push_back(hideField());
   return all;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -10,6 +11,7 @@
 #include "cli/excerpt.h"
 #include "cli/line_reader.h"
 #include "cli/output_writer.h"
+#include "cli/stability_json.h"
 #include "program_info.h"
 
 namespace velaro::cli {
@@ -26,6 +28,8 @@ std::string usage() {
          "  velaro-engine --batch             one case per line of standard input (# lines skipped)\n"
          "  velaro-engine --explain ...       adds to each case why each line and amount came about\n"
          "                                    (also after --batch: velaro-engine --batch --explain)\n"
+         "  velaro-engine [--batch] --stability [FIELD=VALUE ...]\n"
+         "                                    adds which measurements within ±2° / ±1 mm change the proposal\n"
          "  velaro-engine --help | --version\n\n"
          "Every case starts from the defaults of a new patient. Fields and accepted values:\n" +
          fieldHelp();
@@ -34,22 +38,33 @@ std::string usage() {
 // What the output adds to each case besides the result.
 struct Extras {
   bool explain = false;
+  bool stability = false;
 };
 
 // Each case is a fresh program run.
 std::string compute(ParsedCase& c, int indent, const Extras& extras) {
-  if (!extras.explain) return resultJson(c.record, Indication(c.record, c.hideLimitWarning), indent);
-  Explanation explanation;
-  const IndicationResult result = Indication(c.record, c.hideLimitWarning, {}, &explanation);
-  return resultJson(c.record, result, indent, &explanation);
+  if (!extras.explain && !extras.stability)
+    return resultJson(c.record, Indication(c.record, c.hideLimitWarning), indent);
+  // Before the run, which puts 24 in place of an axial length that was not measured.
+  std::optional<Stability> stability;
+  if (extras.stability) stability = computeStability(c.record, c.hideLimitWarning);
+  std::optional<Explanation> explanation;
+  if (extras.explain) explanation.emplace();
+  const IndicationResult result = Indication(c.record, c.hideLimitWarning, {}, explanation ? &*explanation : nullptr);
+  std::string json = resultJson(c.record, result, 0, explanation ? &*explanation : nullptr);
+  if (stability) json = withKey(json, "stability", stabilityJson(*stability));
+  return indent > 0 ? nlohmann::json::parse(json).dump(indent) : json;
 }
 
 // The words that add to each case's output; they may stand before or after --batch.
-bool isExtra(const std::string& word) { return word == "--explain"; }
+bool isExtra(const std::string& word) { return word == "--explain" || word == "--stability"; }
 
 Extras extrasOf(const std::vector<std::string>& words) {
   Extras extras;
-  for (const std::string& w : words) extras.explain = extras.explain || w == "--explain";
+  for (const std::string& w : words) {
+    extras.explain = extras.explain || w == "--explain";
+    extras.stability = extras.stability || w == "--stability";
+  }
   return extras;
 }
 
@@ -113,8 +128,8 @@ int writeAll(OutputWriter& out, std::ostream& err, const std::string& text) {
 }
 
 // Options come first and stand alone.
-int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err,
-              const IoSizes& sizes, const Extras& extras) {
+int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes,
+              const Extras& extras) {
   const std::string& option = args[0];
   if (option == "--batch") {
     if (args.size() > 1)
@@ -149,7 +164,8 @@ int runEngineCommand(const std::vector<std::string>& words, int in, int out, std
     return refuse(err, args[0] + " must be the first word");
   if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes, extras);
   for (const auto& a : args) {
-    if (a == "--batch" || a == "--help" || a == "--version") return refuse(err, a + " must be the first word");
+    if (a == "--batch" || a == "--help" || a == "--version" || isExtra(a))
+      return refuse(err, a + " must be the first word");
     if (isOption(a)) return refuse(err, "unknown option " + a);
   }
   auto parsed = parseCase(args);

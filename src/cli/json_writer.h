@@ -7,6 +7,17 @@
 
 namespace velaro::cli {
 
+// An amount as the shortest text that reads back as exactly this single-precision value.
+inline void appendAmount(std::string& out, float value) {
+  if (value == 0) {
+    out += '0';
+    return;
+  }
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
 // Writes the result straight into one string: building a document tree per case costs
 // far more than the engine run itself. Escaping is left to the JSON library.
 class Writer {
@@ -76,13 +87,7 @@ class Writer {
   // raw punctuation that already separates it.
   void bareAmount(float value) {
     first_ = false;
-    if (value == 0) {
-      out_ += '0';
-      return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    appendAmount(out_, value);
   }
 
  private:

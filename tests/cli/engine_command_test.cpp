@@ -197,6 +197,7 @@ TEST(EngineCommand, OptionsComeFirstAndAlone) {
         Case{{"--help", "x"}, "velaro-engine: --help takes no argument"},
         Case{{"--version", "--help"}, "velaro-engine: --version takes no argument"},
         Case{{"hdpp=5", "--batch"}, "velaro-engine: --batch must be the first word"},
+        Case{{"hdpp=5", "--stability"}, "velaro-engine: --stability must be the first word"},
         Case{{"hdpp=5", "--bench"}, "velaro-engine: unknown option --bench"}}) {
     Result r = runCommand(c.args);
     EXPECT_EQ(r.status, 2);
@@ -205,10 +206,45 @@ TEST(EngineCommand, OptionsComeFirstAndAlone) {
   }
 }
 
+// The flag adds the one key and leaves every other key as it was, for one case and in a batch.
+TEST(EngineCommand, StabilityAddsOneKey) {
+  const std::string kCase = "hdpp=20 hdn=20 hdli=20 hdre=20 hdo=20 hdu=20 alra=23";
+  Result plain = runCommand({"--batch"}, kCase + "\nalra=0\n");
+  Result batch = runCommand({"--batch", "--stability"}, kCase + "\nalra=0\n");
+  ASSERT_EQ(batch.status, 0) << batch.err;
+  const auto plainLines = jsonLines(plain.out);
+  const auto stableLines = jsonLines(batch.out);
+  ASSERT_EQ(stableLines.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    json withoutKey = stableLines[i];
+    withoutKey.erase("stability");
+    EXPECT_EQ(withoutKey, plainLines[i]);
+  }
+  const json& s = stableLines[0]["stability"];
+  EXPECT_EQ(s["tolerance"], json::parse(R"({"angle": 2, "excursion": 1, "axialLength": 1})"));
+  // 23 → 24 turns both 5,5 mm amounts into 6,0 mm (raw 5.9017 × 24/24).
+  const json alra = json::parse(R"({"field": "alra", "value": 23, "variedTo": 24, "atDefault": false})");
+  bool found = false;
+  for (const json& a : s["alternatives"])
+    for (const json& via : a["via"])
+      if (via == alra) {
+        found = true;
+        EXPECT_EQ(a["kind"], "dose");
+        EXPECT_EQ(a["maxDoseDifference"], 0.5);
+      }
+  EXPECT_TRUE(found);
+  EXPECT_EQ(stableLines[1]["stability"]["changes"], json::array());  // the default case with alra=0
+
+  Result single = runCommand({"--stability", "hdpp=20", "hdn=20", "hdli=20", "hdre=20", "hdo=20", "hdu=20", "alra=23"});
+  ASSERT_EQ(single.status, 0) << single.err;
+  EXPECT_EQ(json::parse(single.out), stableLines[0]);
+}
+
 TEST(EngineCommand, HelpAndVersion) {
   Result help = runCommand({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("hideLimitWarning"), std::string::npos);
+  EXPECT_NE(help.out.find("--stability"), std::string::npos);
   Result version = runCommand({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_NE(version.out.find("2.0.4"), std::string::npos);

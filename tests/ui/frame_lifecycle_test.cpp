@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStringList>
@@ -106,6 +107,30 @@ class FrameLifecycleTest : public QObject {
     QVERIFY(workingWindow(*frame) != nullptr);
     QCOMPARE(frame->area()->activeSubWindow()->widget(), workingWindow(*frame));
     QCOMPARE(frame->area()->activeSubWindow()->pos(), QPoint(73, 0));
+  }
+
+  // Computed on each Indikation, cleared by "Neue Daten"; the working window keeps its size and place.
+  void statusBarShowsTheStabilityOfEachProposal() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    FrmInOut* form = workingWindow(*frame);
+    QMdiSubWindow* child = frame->area()->activeSubWindow();
+    const QSize childSize = child->size();
+    QCOMPARE(frame->stabilityText(), QString());
+    // Default case: no deviation, nothing within ±2° comes near the 5° gates.
+    form->findChild<QPushButton*>(QStringLiteral("cmdIndication"))->click();
+    QCOMPARE(frame->stabilityText(), QStringLiteral("Vorschlag stabil bei ±2° / ±1 mm"));
+    // 20° eso everywhere: abduction 9 (one below the default 10) makes it incomitant, another plan.
+    for (const char* box : {"txtHDPP", "txtHDN", "txtHDLI", "txtHDRE", "txtHDO", "txtHDU"}) typeInto(form, box, "20");
+    form->findChild<QPushButton*>(QStringLiteral("cmdIndication"))->click();
+    QVERIFY2(frame->stabilityText().startsWith(QStringLiteral("Innerhalb ±2° / ±1 mm: 1 anderer Operationsplan")),
+             qPrintable(frame->stabilityText()));
+    form->findChild<QPushButton*>(QStringLiteral("cmdNewData"))->click();
+    QCOMPARE(frame->stabilityText(), QString());
+    QCOMPARE(child->size(), childSize);
+    QCOMPARE(child->pos(), QPoint(73, 0));
   }
 
   void programInfoAndBackKeepsTheMeasurements() {

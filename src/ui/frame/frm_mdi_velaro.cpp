@@ -1,11 +1,13 @@
 #include "ui/frame/frm_mdi_velaro.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -40,7 +42,8 @@ void offerMoveAndCloseOnly(QMdiSubWindow* child) {
 
 }  // namespace
 
-FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+FrmMDIVelaro::FrmMDIVelaro(QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea(this)), stability_(new QLabel(this)) {
   setObjectName(QStringLiteral("frmMDIVelaro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kFrameCaption);
@@ -50,8 +53,16 @@ FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMd
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   buildMenu();
+  // A permanent label rather than a status message, which the menus' hover texts would wipe out.
+  stability_->setObjectName(QStringLiteral("lblStability"));
+  statusBar()->setObjectName(QStringLiteral("staFrame"));
+  statusBar()->addWidget(stability_, 1);
   new CommandMnemonics(area_);
 }
+
+void FrmMDIVelaro::setStabilityText(const QString& text) { stability_->setText(text); }
+
+QString FrmMDIVelaro::stabilityText() const { return stability_->text(); }
 
 void FrmMDIVelaro::open() {
   // Without a window manager nothing maximises the window: the whole screen is its normal size then.

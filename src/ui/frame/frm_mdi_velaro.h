@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -35,6 +36,9 @@ class FrmMDIVelaro : public QMainWindow {
 
   // The report's entries of "&Datei" are offered while the working window shows a result.
   void setReportAvailable(bool available);
+  // The status bar's line on how stable the last proposal is; empty clears it.
+  void setStabilityText(const QString& text);
+  QString stabilityText() const;
 
  signals:
   void inOutRequested();
@@ -59,6 +63,7 @@ class FrmMDIVelaro : public QMainWindow {
   void present(QMdiSubWindow* child);
 
   QMdiArea* area_;
+  QLabel* stability_;
   QMenu* filesMenu_ = nullptr;
   QList<QAction*> reportEntries_;
   QList<QAction*> windowEntries_;

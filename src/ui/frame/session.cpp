@@ -4,10 +4,12 @@
 #include <QDate>
 #include <QMdiSubWindow>
 
+#include "engine/stability.h"
+#include "engine/stability_text.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frame_texts.h"
-#include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_explanation.h"
+#include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_rules.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/frm_warn.h"
@@ -89,6 +91,7 @@ void Session::openInOut() {
     connect(form, &FrmInOut::resultChanged, this, &Session::refreshExplanation);
     followResults(form);
     child->installEventFilter(this);
+    connect(form, &FrmInOut::resultChanged, this, [this, form] { showStability(*form); });
     frame->showChild(child, form);
     inOut_ = child;
   }
@@ -139,6 +142,15 @@ void Session::printReport() {
 
 void Session::saveReport() {
   if (shown_) velaro::ui::saveReport(frame_, reportContent());
+}
+
+// The window never holds an axial length of 0, so the record after the run is the one entered.
+void Session::showStability(const FrmInOut& form) {
+  if (!frame_) return;
+  QString text;
+  if (form.lastResult())
+    text = QString::fromStdString(stabilityStatusText(computeStability(state_.record, state_.hideLimitWarning)));
+  frame_->setStabilityText(text);
 }
 
 void Session::openRules() {

@@ -63,6 +63,8 @@ class Session : public QObject, public WindowHost {
 
  private:
   FrmMDIVelaro* ensureFrame();
+  // The frame's status line after each Indikation and after "Neue Daten".
+  void showStability(const FrmInOut& form);
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
   void followResults(FrmInOut* form);
   void setShownResult(std::optional<ShownResult> result);

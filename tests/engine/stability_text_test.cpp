@@ -1,0 +1,82 @@
+#include "engine/stability_text.h"
+
+#include <gtest/gtest.h>
+
+namespace velaro {
+namespace {
+
+StabilityAlternative plan(std::string indikation, std::vector<Variation> via) {
+  return {ChangeKind::Plan, std::move(indikation), std::nullopt, std::move(via)};
+}
+
+StabilityAlternative dose(std::string indikation, float difference, std::vector<Variation> via) {
+  return {ChangeKind::Dose, std::move(indikation), difference, std::move(via)};
+}
+
+const Variation kHdpp{FieldId::hdpp, 20, 22, false};
+const Variation kRaabd{FieldId::raabd, 10, 9, true};
+
+struct StatusCase {
+  const char* name;
+  std::vector<StabilityAlternative> alternatives;
+  std::string expected;
+};
+
+TEST(StabilityStatusText, EachForm) {
+  const std::vector<StatusCase> cases = {
+      {"stable", {}, "Vorschlag stabil bei ±2° / ±1 mm"},
+      {"plans and doses",
+       {plan("", {kRaabd}), dose("a", 0.5f, {kHdpp}), plan("b", {kHdpp}), dose("c", 1.5f, {kHdpp})},
+       "Innerhalb ±2° / ±1 mm: 2 andere Operationspläne, Dosis bis 1,5 mm anders – siehe Information › Begründung"},
+      {"doses only, whole millimetre",
+       {dose("a", 1.0f, {kHdpp})},
+       "Innerhalb ±2° / ±1 mm: Dosis bis 1,0 mm anders – siehe Information › Begründung"},
+      {"one plan",
+       {plan("", {kRaabd})},
+       "Innerhalb ±2° / ±1 mm: 1 anderer Operationsplan – siehe Information › Begründung"},
+  };
+  for (const StatusCase& c : cases) {
+    Stability s;
+    s.alternatives = c.alternatives;
+    EXPECT_EQ(stabilityStatusText(s), c.expected) << c.name;
+  }
+}
+
+TEST(StabilitySection, PlansFirstThenDosesByFallingDifference) {
+  Stability s;
+  s.proposal = "RA Rect. lateralis Faltung 5,0 mm\r\nRA Rect. medialis Rücklagerung 7,0 mm\r\n";
+  s.alternatives = {
+      dose("RA Rect. lateralis Faltung 5,5 mm\r\nRA Rect. medialis Rücklagerung 7,0 mm\r\n", 0.5f,
+           {kHdpp, {FieldId::hdn, 25, 27, false}}),
+      plan("", {kRaabd}),
+      dose("RA Rect. lateralis Faltung 4,0 mm\r\nRA Rect. medialis Rücklagerung 5,5 mm\r\n", 1.5f,
+           {{FieldId::alla, 26, 25, false}}),
+  };
+  const StabilitySection section = stabilitySection(s);
+  EXPECT_EQ(section.title, "Stabilität");
+  EXPECT_EQ(section.heading, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
+  ASSERT_EQ(section.paragraphs.size(), 3u);
+  EXPECT_EQ(section.paragraphs[0].heading, "Anderer Operationsplan");
+  EXPECT_EQ(section.paragraphs[0].via, "bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge)");
+  ASSERT_EQ(section.paragraphs[0].lines.size(), 1u);
+  EXPECT_EQ(section.paragraphs[0].lines[0].text, "Kein Indikationsvorschlag");
+  EXPECT_EQ(section.paragraphs[1].heading, "Andere Dosis (bis 1,5 mm)");
+  EXPECT_EQ(section.paragraphs[1].via, "bei alla 25 statt 26 (Achsenlänge L Auge)");
+  EXPECT_EQ(section.paragraphs[2].via, "bei hdpp 22 statt 20 (HD Primärposition), hdn 27 statt 25 (HD Nähe)");
+  // Only the lateralis line differs from the proposal.
+  ASSERT_EQ(section.paragraphs[2].lines.size(), 2u);
+  EXPECT_TRUE(section.paragraphs[2].lines[0].differs);
+  EXPECT_FALSE(section.paragraphs[2].lines[1].differs);
+}
+
+TEST(StabilitySection, NamesEachGridCellByItsRowAndColumn) {
+  const std::vector<std::pair<FieldId, std::string>> cases = {
+      {FieldId::hdlio, "HD Linksaufblick"}, {FieldId::cdo, "ZD Aufblick"},        {FieldId::vdreo, "VD Rechtsaufblick"},
+      {FieldId::vdli, "VD Linksblick"},     {FieldId::cdpp, "ZD Primärposition"}, {FieldId::hdre, "HD Rechtsblick"},
+      {FieldId::hdliu, "HD Linksabblick"},  {FieldId::vdu, "VD Abblick"},         {FieldId::vdreu, "VD Rechtsabblick"},
+      {FieldId::alra, "Achsenlänge R Auge"}};
+  for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
+}
+
+}  // namespace
+}  // namespace velaro
