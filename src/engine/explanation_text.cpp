@@ -29,4 +29,28 @@ std::string amount(double value) {
 
 std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 
+namespace {
+
+bool holds(double value, const std::string& op, double limit) {
+  if (op == "<") return value < limit;
+  if (op == "≤") return value <= limit;
+  if (op == ">") return value > limit;
+  return value >= limit;
+}
+
+}  // namespace
+
+std::string compared(const std::string& left, double value, const std::string& op, double limit) {
+  const bool expression = left.find(' ') != std::string::npos;
+  return left + (expression ? " = " : " ") + amount(value) + " " + op + " " + amount(limit) +
+         (holds(value, op, limit) ? " ✓" : " ✗");
+}
+
+std::string mirroredOperator(const std::string& op) {
+  if (op == "<") return ">";
+  if (op == "≤") return "≥";
+  if (op == ">") return "<";
+  return "≤";
+}
+
 }  // namespace velaro

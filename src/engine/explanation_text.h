@@ -10,4 +10,11 @@ std::string val(const char* field, int value);
 std::string amount(double value);
 std::string yesNo(bool value);
 
+// One comparison as the explanation writes it, with whether it holds: "hdn 25 > 4 ✓",
+// "hdli − hdpp = −20 < 4 ✓" (a left side with a blank is an expression and gets "="). The
+// operator is one of <, ≤, >, ≥.
+std::string compared(const std::string& left, double value, const std::string& op, double limit);
+// The operator read with the opposite sign on both sides: < becomes >, ≤ becomes ≥.
+std::string mirroredOperator(const std::string& op);
+
 }  // namespace velaro

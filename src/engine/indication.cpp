@@ -97,10 +97,13 @@ class IndicationRun {
       ctx_.store.verticalConsidered =
           (ctx_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
       if (!ctx_.store.verticalConsidered) ctx_.store.cycloConsidered = true;
-      note([&] { return "Diagnosegruppe Trochlearisparese: vertikal " + yesNo(ctx_.store.verticalConsidered) + " (" +
-                        val("vdre", r_.vdre) + ", " + val("vdli", r_.vdli) + ", " + val("cdpp", r_.cdpp) + ", " +
-                        val("cdu", r_.cdu) + ")"; },
-           {&r_.vdre, &r_.vdli, &r_.cdpp, &r_.cdu});
+      note(
+          [&] {
+            return "Diagnosegruppe Trochlearisparese: vertikal " + yesNo(ctx_.store.verticalConsidered) + " (" +
+                   val("vdre", r_.vdre) + ", " + val("vdli", r_.vdli) + ", " + val("cdpp", r_.cdpp) + ", " +
+                   val("cdu", r_.cdu) + ")";
+          },
+          {&r_.vdre, &r_.vdli, &r_.cdpp, &r_.cdu});
     }
     if (!ctx_.store.horizontalConsidered && !ctx_.store.verticalConsidered) return Stage::Cyclo;
     if (group(DiagGroup::optParese)) selectByParesisMeans();
@@ -112,9 +115,12 @@ class IndicationRun {
     double meanHD = std::abs(r_.hdpp + r_.hdre + r_.hdli) / 3.0;
     double meanVD = std::abs(r_.vdpp + r_.vdre + r_.vdli) / 3.0;
     float meanCD = static_cast<float>(std::abs(r_.cdo + r_.cdpp + r_.cdu) / 3.0);
-    note([&] { return "Diagnosegruppe Parese: Mittelwerte HD " + amount(meanHD) + ", VD " + amount(meanVD) + ", ZD " +
-                      amount(meanCD); },
-         {&r_.hdpp, &r_.hdre, &r_.hdli, &r_.vdpp, &r_.vdre, &r_.vdli, &r_.cdo, &r_.cdpp, &r_.cdu});
+    note(
+        [&] {
+          return "Diagnosegruppe Parese: Mittelwerte HD " + amount(meanHD) + ", VD " + amount(meanVD) + ", ZD " +
+                 amount(meanCD);
+        },
+        {&r_.hdpp, &r_.hdre, &r_.hdli, &r_.vdpp, &r_.vdre, &r_.vdli, &r_.cdo, &r_.cdpp, &r_.cdu});
     if (meanHD > 2 * meanVD && meanHD > 2 * meanCD)
       consider(true, false, false);
     else if (meanVD > 2 * meanHD && meanVD > 2 * meanCD)
@@ -129,14 +135,22 @@ class IndicationRun {
     incomitanceWithSmallPrimaryAngle();
     if (ctx_.store.diagnosisFound) return false;
     if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4))) {
-      note([&] { return "Exodeviation: " + val("hdn", r_.hdn) + " < −4 oder " + val("hdpp", r_.hdpp) + " < −4 mit " +
-                        val("hdli", r_.hdli) + " oder " + val("hdre", r_.hdre) + " < −4"; },
-           {&r_.hdn, &r_.hdpp, &r_.hdli, &r_.hdre});
+      note(
+          [&] {
+            return "Exodeviation: " + compared("hdn", r_.hdn, "<", -4) + " oder (" +
+                   compared("hdpp", r_.hdpp, "<", -4) + " und (" + compared("hdli", r_.hdli, "<", -4) + " oder " +
+                   compared("hdre", r_.hdre, "<", -4) + "))";
+          },
+          {&r_.hdn, &r_.hdpp, &r_.hdli, &r_.hdre});
       exodeviation();
     } else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4)) {
-      note([&] { return "Esodeviation: " + val("hdpp", r_.hdpp) + " oder " + val("hdn", r_.hdn) + " > 4, und " +
-                        val("hdli", r_.hdli) + ", " + val("hdre", r_.hdre) + " oder hdn > 4"; },
-           {&r_.hdpp, &r_.hdn, &r_.hdli, &r_.hdre});
+      note(
+          [&] {
+            return "Esodeviation: (" + compared("hdpp", r_.hdpp, ">", 4) + " oder " + compared("hdn", r_.hdn, ">", 4) +
+                   ") und (" + compared("hdli", r_.hdli, ">", 4) + " oder " + compared("hdre", r_.hdre, ">", 4) +
+                   " oder " + compared("hdn", r_.hdn, ">", 4) + ")";
+          },
+          {&r_.hdpp, &r_.hdn, &r_.hdli, &r_.hdre});
       esodeviation();
     }
     return !ctx_.store.diagnosisFound;
@@ -144,9 +158,13 @@ class IndicationRun {
 
   void incomitanceWithSmallPrimaryAngle() {
     if (std::abs(r_.hdpp) > 4 || (std::abs(r_.hdli) <= 4 && std::abs(r_.hdre) <= 4)) return;
-    note([&] { return "Inkomitanz bei kleinem Winkel: |" + val("hdpp", r_.hdpp) + "| ≤ 4, |" + val("hdli", r_.hdli) +
-                      "| oder |" + val("hdre", r_.hdre) + "| > 4"; },
-         {&r_.hdpp, &r_.hdli, &r_.hdre});
+    note(
+        [&] {
+          return "Inkomitanz bei kleinem Hauptwinkel: " + compared("|hdpp|", std::abs(r_.hdpp), "≤", 4) + " und (" +
+                 compared("|hdli|", std::abs(r_.hdli), ">", 4) + " oder " +
+                 compared("|hdre|", std::abs(r_.hdre), ">", 4) + ")";
+        },
+        {&r_.hdpp, &r_.hdli, &r_.hdre});
     if (r_.hdli > 4 || r_.hdre > 4 || group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par))
       callEsopar();
     else if (r_.hdre < -4 || r_.hdli < -4)
@@ -163,11 +181,14 @@ class IndicationRun {
 
   void exodeviation() {
     const bool incomitant = r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9;
-    note([&] { return std::string(incomitant ? "inkomitant: " : "konkomitant: ") + "hdpp − hdli = " +
-                      amount(r_.hdpp - r_.hdli) + ", hdpp − hdre = " + amount(r_.hdpp - r_.hdre) +
-                      (incomitant ? " (≥ 4?)" : " (< 4)") + ", " + val("raadd", r_.raadd) + ", " +
-                      val("laadd", r_.laadd) + (incomitant ? " (≤ 9?)" : " (> 9)"); },
-         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raadd, &r_.laadd});
+    note(
+        [&] {
+          return "Inkomitanz oder verminderte Adduktion: " + compared("hdpp − hdli", r_.hdpp - r_.hdli, "≥", 4) +
+                 " oder " + compared("hdpp − hdre", r_.hdpp - r_.hdre, "≥", 4) + " oder " +
+                 compared("raadd", r_.raadd, "≤", 9) + " oder " + compared("laadd", r_.laadd, "≤", 9) +
+                 (incomitant ? " – inkomitant" : " – konkomitant");
+        },
+        {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raadd, &r_.laadd});
     if (incomitant) {
       callExopar();
     } else {
@@ -180,11 +201,15 @@ class IndicationRun {
   void esodeviation() {
     bool concomitant = r_.hdli - r_.hdpp < 4 && r_.hdre - r_.hdpp < 4 && r_.raabd > 9 && r_.laabd > 9 &&
                        !group(DiagGroup::optRetrakt) && !group(DiagGroup::optN6Par);
-    note([&] { return std::string(concomitant ? "konkomitant: " : "inkomitant oder Parese-Gruppe: ") +
-                      "hdli − hdpp = " + amount(r_.hdli - r_.hdpp) + ", hdre − hdpp = " +
-                      amount(r_.hdre - r_.hdpp) + (concomitant ? " (< 4)" : " (≥ 4?)") + ", " +
-                      val("raabd", r_.raabd) + ", " + val("laabd", r_.laabd) + (concomitant ? " (> 9)" : " (≤ 9?)"); },
-         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raabd, &r_.laabd});
+    note(
+        [&] {
+          return "Konkomitanz: " + compared("hdli − hdpp", r_.hdli - r_.hdpp, "<", 4) + " und " +
+                 compared("hdre − hdpp", r_.hdre - r_.hdpp, "<", 4) + " und " + compared("raabd", r_.raabd, ">", 9) +
+                 " und " + compared("laabd", r_.laabd, ">", 9) + " und keine Diagnosegruppe Retraktions-Syndrom " +
+                 "oder Abduzensparese " + (group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par) ? "✗" : "✓") +
+                 (concomitant ? " – konkomitant" : " – inkomitant");
+        },
+        {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raabd, &r_.laabd});
     if (concomitant) {
       if (r_.nrc == "J") {
         ctx_.DiagString = "Normosensorische Esotropie oder Esophorie";
@@ -247,13 +272,19 @@ class IndicationRun {
     bool a = vdre < -3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
     bool b = vdli > 3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
     if (!obliqueGateOpen(a, b)) return;
-    note([&] { return std::string("Schrägmuskel-Prüfung (") + shoot.strabismus + "): " + val("vdre", r_.vdre) + ", " +
-                      val("vdli", r_.vdli) + ", " + val("vdpp", r_.vdpp) + ", " + val("hdo", r_.hdo) + ", " +
-                      val("hdu", r_.hdu); },
-         {&r_.vdre, &r_.vdli, &r_.vdpp, &r_.hdo, &r_.hdu});
+    note(
+        [&] {
+          return std::string("Strab. ") + shoot.strabismus +
+                 " möglich: " + compared("vdre", r_.vdre, op(shoot, "<"), -3 * shoot.sign) + " oder " +
+                 compared("vdli", r_.vdli, op(shoot, ">"), 3 * shoot.sign) + ", " +
+                 compared("|vdpp|", std::abs(r_.vdpp), "≤", 15) + ", Hebung und Senkung nicht eingeschränkt";
+        },
+        {&r_.vdre, &r_.vdli, &r_.vdpp});
     if (shoot.sign < 0 && r_.hdu - r_.hdo > 3) return downshootWithVPattern(vdre, vdli);
     bool& pattern = ctx_.*shoot.pattern;
     if (shoot.sign * (r_.hdu - r_.hdo) > 8) pattern = true;
+    noteShootEye(shoot, "RA", "vdli", r_.vdli);
+    noteShootEye(shoot, "LA", "vdre", r_.vdre);
     // The right eye's shoot shows as the left eye's deviation in left gaze, and the other way round.
     if ((vdli > 3 && (vdpp < vdli || vdppSmall_)) || (vdli >= -2 && pattern))
       runShoot(shoot, RightEye);
@@ -263,6 +294,28 @@ class IndicationRun {
       runShoot(shoot, LeftEye);
     else if (vdre < -3 && !vdppSmall_)
       ausvar(ctx_, noIndication("LA", shoot.strabismus));
+  }
+
+  // An operator of the upshoot's rule as the downshoot, which reads every sign the other way, writes it.
+  static std::string op(const Shoot& shoot, const std::string& upshootOperator) {
+    return shoot.sign > 0 ? upshootOperator : mirroredOperator(upshootOperator);
+  }
+
+  void noteShootEye(const Shoot& shoot, const char* eye, const char* field, const int16_t& value) {
+    // The right eye's test reads vdli against 3 and -2, the left eye's vdre against -3 and 2.
+    const int outer = eye[0] == 'R' ? 3 : -3, inner = eye[0] == 'R' ? -2 : 2;
+    const char* outerOp = eye[0] == 'R' ? ">" : "<";
+    const char* innerOp = eye[0] == 'R' ? "≥" : "≤";
+    note(
+        [&] {
+          return std::string(eye) + ": " + compared(field, value, op(shoot, outerOp), outer * shoot.sign) + " und (" +
+                 compared(std::string("vdpp − ") + field, r_.vdpp - value, op(shoot, eye[0] == 'R' ? "<" : ">"), 0) +
+                 " oder " + compared("|vdpp|", std::abs(r_.vdpp), "≤", 3) + "), oder " +
+                 compared(field, value, op(shoot, innerOp), inner * shoot.sign) + " mit " +
+                 (shoot.sign > 0 ? "V" : "A") + "-Symptom " +
+                 compared("hdu − hdo", r_.hdu - r_.hdo, op(shoot, ">"), 8 * shoot.sign);
+        },
+        {&value, &r_.vdpp, &r_.hdo, &r_.hdu});
   }
 
   void runShoot(const Shoot& shoot, int eye) {
@@ -300,9 +353,12 @@ class IndicationRun {
     bool up = sgn(r_.vdreo) != sgn(r_.vdlio) || sgn(r_.vdo) == sgn(r_.vdreo) || std::abs(r_.vdo) >= 3;
     bool primary = sgn(r_.vdpp) == sgn(r_.vdre) || sgn(r_.vdre) != sgn(r_.vdli) || std::abs(r_.vdpp) >= 3;
     bool down = sgn(r_.vdreu) != sgn(r_.vdliu) || sgn(r_.vdu) == sgn(r_.vdreu) || std::abs(r_.vdu) >= 3;
-    note([&] { return "Vertikale Recti: " + val("vdo", r_.vdo) + ", " + val("vdpp", r_.vdpp) + ", " +
-                      val("vdu", r_.vdu) + (up && primary && down ? " stimmig" : " widersprüchlich oder zu klein"); },
-         {&r_.vdo, &r_.vdpp, &r_.vdu, &r_.vdreo, &r_.vdlio, &r_.vdre, &r_.vdli, &r_.vdreu, &r_.vdliu});
+    note(
+        [&] {
+          return "Vertikale Recti: " + val("vdo", r_.vdo) + ", " + val("vdpp", r_.vdpp) + ", " + val("vdu", r_.vdu) +
+                 (up && primary && down ? " stimmig" : " widersprüchlich oder zu klein");
+        },
+        {&r_.vdo, &r_.vdpp, &r_.vdu, &r_.vdreo, &r_.vdlio, &r_.vdre, &r_.vdli, &r_.vdreu, &r_.vdliu});
     if (up && primary && down) {
       const VerticalFindings findings{r_.vdo,   r_.vdpp,  r_.vdu,   r_.cdpp, r_.raauf,
                                       r_.raabw, r_.laauf, r_.laabw, r_.zvert};
@@ -318,10 +374,12 @@ class IndicationRun {
 
   bool patterns() {
     stage("patterns");
-    note([&] { return "kleine Vertikalwinkel: |" + val("vdpp", r_.vdpp) + "|, |" + val("vdo", r_.vdo) + "|, |" +
-                      val("vdu", r_.vdu) + "| ≤ 3; Muster aus " + val("hdo", r_.hdo) + ", " + val("hdpp", r_.hdpp) +
-                      ", " + val("hdu", r_.hdu); },
-         {&r_.vdpp, &r_.vdo, &r_.vdu, &r_.hdo, &r_.hdpp, &r_.hdu});
+    note(
+        [&] {
+          return "Muster ohne Vertikalabweichung: " + compared("|vdpp|", std::abs(r_.vdpp), "≤", 3) + ", " +
+                 compared("|vdo|", std::abs(r_.vdo), "≤", 3) + ", " + compared("|vdu|", std::abs(r_.vdu), "≤", 3);
+        },
+        {&r_.vdpp, &r_.vdo, &r_.vdu});
     if (!cycloOutOfRange()) {
       ctx_.DiagString = "";
       if (callPattern()) ausvar(ctx_);
@@ -330,6 +388,7 @@ class IndicationRun {
   }
 
   bool callPattern() {
+    notePattern();
     if (r_.hdu - r_.hdo > 7 && r_.hdu > r_.hdpp && r_.hdpp > r_.hdo)
       vsymp(ctx_);
     else if (r_.hdo - r_.hdu > 5 && r_.hdu < r_.hdpp && r_.hdpp < r_.hdo)
@@ -345,11 +404,34 @@ class IndicationRun {
     return true;
   }
 
+  // The pattern tests in their order, each with its comparisons; the first that holds is taken.
+  void notePattern() {
+    note(
+        [&] {
+          const int up = r_.hdo, centre = r_.hdpp, down = r_.hdu;
+          return "V: " + compared("hdu − hdo", down - up, ">", 7) + ", " +
+                 compared("hdu − hdpp", down - centre, ">", 0) + ", " + compared("hdpp − hdo", centre - up, ">", 0) +
+                 "; A: " + compared("hdo − hdu", up - down, ">", 5) + ", " +
+                 compared("hdpp − hdu", centre - down, ">", 0) + ", " + compared("hdo − hdpp", up - centre, ">", 0) +
+                 "; X: " + compared("hdpp − hdu", centre - down, ">", 4) + ", " +
+                 compared("hdpp − hdo", centre - up, ">", 4) +
+                 "; Lambda: " + compared("|hdpp − hdo|", std::abs(centre - up), "<", 3) + ", " +
+                 compared("hdpp − hdu", centre - down, ">", 4) +
+                 "; Y: " + compared("|hdpp − hdu|", std::abs(centre - down), "<", 3) + ", " +
+                 compared("hdpp − hdo", centre - up, ">", 7);
+        },
+        {&r_.hdo, &r_.hdpp, &r_.hdu});
+  }
+
   bool cycloStage() {
     stage("cyclo");
     if (cycloOutOfRange()) {
-      note([&] { return "Zyklodeviation: |" + val("cdu", r_.cdu) + "| > 15 oder |" + val("cdpp", r_.cdpp) + "| > 12"; },
-           {&r_.cdu, &r_.cdpp});
+      note(
+          [&] {
+            return "Zyklodeviation: " + compared("|cdu|", std::abs(r_.cdu), ">", 15) + " oder " +
+                   compared("|cdpp|", std::abs(r_.cdpp), ">", 12);
+          },
+          {&r_.cdu, &r_.cdpp});
       zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp);
       ausvar(ctx_);
       ctx_.store.verticalConsidered = true;
@@ -361,17 +443,17 @@ class IndicationRun {
   void headPostureStage() {
     stage("headPosture");
     if (std::abs(r_.zhorz) > 9) {
-      note([&] { return "Kopfdrehung: |" + val("zhorz", r_.zhorz) + "| > 9"; }, {&r_.zhorz});
+      note([&] { return "Kopfdrehung: " + compared("|zhorz|", std::abs(r_.zhorz), ">", 9); }, {&r_.zhorz});
       horzh(ctx_, r_.zhorz);
       ausvar(ctx_);
     }
     if (std::abs(r_.zvert) > 9) {
-      note([&] { return "Kinnhebung oder -senkung: |" + val("zvert", r_.zvert) + "| > 9"; }, {&r_.zvert});
+      note([&] { return "Kinnhebung oder -senkung: " + compared("|zvert|", std::abs(r_.zvert), ">", 9); }, {&r_.zvert});
       vertzh(ctx_, r_.zvert);
       ausvar(ctx_);
     }
     if (std::abs(r_.zneig) > 9) {
-      note([&] { return "Kopfneigung: |" + val("zneig", r_.zneig) + "| > 9"; }, {&r_.zneig});
+      note([&] { return "Kopfneigung: " + compared("|zneig|", std::abs(r_.zneig), ">", 9); }, {&r_.zneig});
       neigzh(ctx_, r_.zneig);
       ausvar(ctx_);
     }

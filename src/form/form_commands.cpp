@@ -33,12 +33,15 @@ void FormModel::load() {
   initCaseData(record_);
   lastResult_.reset();
   lastExplanation_.reset();
+  lastStability_.reset();
   resetOptions();
   for (FieldId id : kLoadOrder) setText(id, utf16(field(id).defaultText));
 }
 
 IndicationOutcome FormModel::indication(bool hideLimitWarning) {
   if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal, std::nullopt};
+  // Before the run, which puts 24 in place of an axial length that was not measured.
+  lastStability_ = computeStability(record_, hideLimitWarning, lastEye_);
   lastExplanation_.emplace();
   lastResult_ = Indication(record_, hideLimitWarning, lastEye_, &*lastExplanation_);
   lastEye_ = lastResult_->store.augStr;

@@ -8,6 +8,7 @@
 
 #include "casedata/field_catalogue.h"
 #include "engine/indication.h"
+#include "engine/stability.h"
 #include "form/field_rules.h"
 #include "form/fill_rules.h"
 
@@ -72,6 +73,8 @@ class FormModel {
   const std::optional<IndicationResult>& lastResult() const { return lastResult_; }
   // Why the last "Indikation" proposed what it did; empty before it.
   const std::optional<Explanation>& lastExplanation() const { return lastExplanation_; }
+  // Which other proposals the last "Indikation" would have made within the measurement tolerance.
+  const std::optional<Stability>& lastStability() const { return lastStability_; }
 
   // Key typed: what the key does to the box's text before the box inserts it (Backspace as
   // kBackspace).
@@ -117,6 +120,7 @@ class FormModel {
   CaseRecord& record_;
   std::optional<IndicationResult> lastResult_;
   std::optional<Explanation> lastExplanation_;
+  std::optional<Stability> lastStability_;
   std::string lastEye_;  // the eye designation of the last run; a new case does not reset it
   std::array<std::u16string, kFieldCount> texts_;
   FillMode fillMode_ = FillMode::SingleValue;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "casedata/field_catalogue.h"
 #include "engine/indication.h"
 
 // A whole run on one record, kept together for assertions.
@@ -58,3 +61,22 @@ inline void expectRawCells(const velaro::DoseTables& raw, const std::vector<Cell
     }
   }
 }
+
+// A record of random findings within the window's limits, of a random group and squinting eye.
+inline velaro::CaseRecord randomRecord(std::mt19937& random) {
+  using namespace velaro;
+  const DiagGroup groups[] = {DiagGroup::None,     DiagGroup::optBegleit, DiagGroup::optLabET,  DiagGroup::optParese,
+                              DiagGroup::optN4Par, DiagGroup::optN6Par,   DiagGroup::optRetrakt};
+  const char* const eyes[] = {"R", "L", "B"};
+  CaseRecord r;
+  r.diagGroup = groups[random() % std::size(groups)];
+  r.sqe = eyes[random() % std::size(eyes)];
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!spec.number || spec.limits.lowest > 0 || random() % 3 != 0) continue;
+    const int span = 2 * spec.limits.highest + 1;
+    r.*spec.number =
+        static_cast<int16_t>(static_cast<int>(random() % static_cast<unsigned>(span)) - spec.limits.highest);
+  }
+  return r;
+}
+

@@ -179,23 +179,6 @@ bool operated(const ResultStore& s, int muscle, int eye) {
          s.doses.doseShift(muscle, eye) != 0;
 }
 
-// A record of random findings within the window's limits, of a random group and squinting eye.
-CaseRecord randomRecord(std::mt19937& random) {
-  const DiagGroup groups[] = {DiagGroup::None,     DiagGroup::optBegleit, DiagGroup::optLabET,  DiagGroup::optParese,
-                              DiagGroup::optN4Par, DiagGroup::optN6Par,   DiagGroup::optRetrakt};
-  const char* const eyes[] = {"R", "L", "B"};
-  CaseRecord r;
-  r.diagGroup = groups[random() % std::size(groups)];
-  r.sqe = eyes[random() % std::size(eyes)];
-  for (const FieldSpec& spec : fieldCatalogue()) {
-    if (!spec.number || spec.limits.lowest > 0 || random() % 3 != 0) continue;
-    const int span = 2 * spec.limits.highest + 1;
-    r.*spec.number =
-        static_cast<int16_t>(static_cast<int>(random() % static_cast<unsigned>(span)) - spec.limits.highest);
-  }
-  return r;
-}
-
 // Over whole records: each line of the indication text marks a muscle, and the marked muscles are
 // exactly the ones the finished tables operate on.
 TEST(OperationMark, MarksExactlyTheOperatedMusclesOfWholeRecords) {

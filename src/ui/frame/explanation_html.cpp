@@ -5,6 +5,7 @@
 #include "engine/dose_finishing.h"
 #include "engine/explanation_text.h"
 #include "engine/indication_text.h"
+#include "engine/stability_text.h"
 
 namespace velaro::ui {
 
@@ -33,15 +34,17 @@ QString cell(const QString& text) { return QStringLiteral("<td>%1</td>").arg(tex
 
 QString amountTable(const CellReason& c) {
   const float limit = doseLimit(c.table, c.muscle);
-  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Muskel</th><th>Auge</th>"
-                                "<th>roh</th><th>Achsenlänge</th><th>skaliert</th><th>gerundet</th><th>Grenze</th></tr><tr>");
+  QString html = QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Muskel</th><th>Auge</th>"
+      "<th>roh</th><th>Achsenlänge</th><th>skaliert</th><th>gerundet</th><th>Grenze</th></tr><tr>");
   html += cell(q(muscleName(c.muscle, c.eye).substr(3) + " (" + tableName(c.table) + ")"));
   html += cell(c.eye == RightEye ? QStringLiteral("RA") : QStringLiteral("LA"));
   html += cell(q(amount(c.raw)));
   html += cell(QString::number(c.axialLength));
   html += cell(c.special ? QStringLiteral("–") : q(amount(c.scaled)));
   html += cell(q(amount(c.final)));
-  html += cell(limit == 0 ? QStringLiteral("–") : q(amount(limit)) + (c.overLimit ? QStringLiteral(" überschritten") : ""));
+  html +=
+      cell(limit == 0 ? QStringLiteral("–") : q(amount(limit)) + (c.overLimit ? QStringLiteral(" überschritten") : ""));
   return html + QStringLiteral("</tr></table>");
 }
 
@@ -61,11 +64,26 @@ QString decisionsSection(const Explanation& x) {
   return html + QStringLiteral("</ul>");
 }
 
+QString stabilityHtml(const StabilitySection& section) {
+  QString html = QStringLiteral("<h3>%1</h3><p>%2</p>").arg(q(section.title), q(section.heading));
+  if (section.paragraphs.empty()) html += QStringLiteral("<p>Keine: der Vorschlag ist stabil.</p>");
+  for (const StabilityParagraph& p : section.paragraphs) {
+    html += QStringLiteral("<p><b>%1</b><br>%2").arg(q(p.heading), q(p.via));
+    for (const StabilityParagraph::Line& line : p.lines)
+      html += line.differs ? QStringLiteral("<br><b>► %1</b>").arg(q(line.text))
+                           : QStringLiteral("<br>%1").arg(q(line.text));
+    html += QStringLiteral("</p>");
+  }
+  return html;
+}
+
 }  // namespace
 
-QString explanationHtml(const std::optional<Explanation>& explanation) {
+QString explanationHtml(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability) {
   if (!explanation) return QStringLiteral("<p>%1</p>").arg(kNoExplanationYet.toHtmlEscaped());
-  return linesSection(*explanation) + cellsSection(*explanation) + decisionsSection(*explanation);
+  QString html = linesSection(*explanation) + cellsSection(*explanation) + decisionsSection(*explanation);
+  if (stability) html += stabilityHtml(stabilitySection(*stability));
+  return html;
 }
 
 }  // namespace velaro::ui

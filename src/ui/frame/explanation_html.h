@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "casedata/explanation.h"
+#include "engine/stability.h"
 
 namespace velaro::ui {
 
@@ -12,6 +13,7 @@ inline const QString kNoExplanationYet = QStringLiteral("Noch kein Indikationsvo
 
 // The explanation as a readable German page: each proposal line with its routine, decision and
 // findings; each amount as a small table with its derivation; then the finishing's decisions.
-QString explanationHtml(const std::optional<Explanation>& explanation);
+// With the stability, a last section lists the other proposals within the measurement tolerance.
+QString explanationHtml(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability);
 
 }  // namespace velaro::ui

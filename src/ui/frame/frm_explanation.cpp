@@ -14,11 +14,11 @@ FrmExplanation::FrmExplanation(QWidget* parent) : QWidget(parent), view_(new QTe
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  show(std::nullopt);
+  show(std::nullopt, std::nullopt);
 }
 
-void FrmExplanation::show(const std::optional<Explanation>& explanation) {
-  view_->setHtml(explanationHtml(explanation));
+void FrmExplanation::show(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability) {
+  view_->setHtml(explanationHtml(explanation, stability));
 }
 
 QString FrmExplanation::text() const { return view_->toPlainText(); }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "casedata/explanation.h"
+#include "engine/stability.h"
 
 class QTextBrowser;
 
@@ -19,7 +20,7 @@ class FrmExplanation : public QWidget {
 
   explicit FrmExplanation(QWidget* parent = nullptr);
 
-  void show(const std::optional<Explanation>& explanation);
+  void show(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability);
   QString text() const;
 
  private:

@@ -113,7 +113,10 @@ void Session::refreshExplanation() {
   if (!isOpen(explanation_)) return;
   auto* window = qobject_cast<FrmExplanation*>(explanation_->widget());
   const auto* form = isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
-  if (window) window->show(form ? form->lastExplanation() : std::nullopt);
+  if (window && form)
+    window->show(form->lastExplanation(), form->lastStability());
+  else if (window)
+    window->show(std::nullopt, std::nullopt);
 }
 
 void Session::followResults(FrmInOut* form) {
@@ -144,13 +147,10 @@ void Session::saveReport() {
   if (shown_) velaro::ui::saveReport(frame_, reportContent());
 }
 
-// The window never holds an axial length of 0, so the record after the run is the one entered.
 void Session::showStability(const FrmInOut& form) {
   if (!frame_) return;
-  QString text;
-  if (form.lastResult())
-    text = QString::fromStdString(stabilityStatusText(computeStability(state_.record, state_.hideLimitWarning)));
-  frame_->setStabilityText(text);
+  const auto& stability = form.lastStability();
+  frame_->setStabilityText(stability ? QString::fromStdString(stabilityStatusText(*stability)) : QString());
 }
 
 void Session::openRules() {
