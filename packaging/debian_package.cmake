@@ -4,6 +4,9 @@ set(CPACK_PACKAGE_NAME velaro)
 set(CPACK_PACKAGE_VENDOR "VELARO-Entwicklerteam")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Folders as Debian wants them whatever the umask of the build; set before the first install rule.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "VELARO-Entwicklerteam <maintainers@users.noreply.c-seed-71df2648.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -11,6 +11,8 @@ fail() {
   exit 1
 }
 
+# A umask that leaves folders group-writable must not reach the package.
+umask 002
 "$cpack" -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/out/velaro_*.deb)
@@ -20,8 +22,9 @@ usr=$work/root/usr
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 manpage=$usr/share/man/man1/velaro-engine.1.gz
+copyright=$usr/share/doc/velaro/copyright
 
-for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" \
+for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" "$copyright" \
   "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$f" ] || fail "missing ${f#"$work/root"}"
 done
@@ -45,6 +48,14 @@ findings=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$findings" ] || fail 
 appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli: $(cat "$work/appstream.log")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+
+# The machine-readable copyright file and the software centre state the same licence.
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+licence=$(awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print $2; exit }' "$copyright")
+[ "$licence" = GPL-3.0-or-later ] || fail "licence of the files in the copyright file: \"$licence\""
+grep -qF "<project_license>$licence</project_license>" "$metainfo" ||
+  fail "the AppStream file states another licence than the copyright file"
 
 # The README's worked example: a concomitant esotropia of 20 degrees, right eye, 6.0 mm per muscle.
 result=$("$usr/bin/velaro-engine" hdpp=20 hdn=20 hdo=20 hdu=20) || fail "velaro-engine: exit status $?"
