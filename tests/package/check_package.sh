@@ -22,10 +22,11 @@ usr=$work/root/usr
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 manpage=$usr/share/man/man1/velaro-engine.1.gz
+program_manpage=$usr/share/man/man1/velaro.1.gz
 copyright=$usr/share/doc/velaro/copyright
 
-for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" "$copyright" \
-  "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" "$program_manpage" \
+  "$copyright" "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$f" ] || fail "missing ${f#"$work/root"}"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -61,8 +62,10 @@ grep -qF "<project_license>$licence</project_license>" "$metainfo" ||
 result=$("$usr/bin/velaro-engine" hdpp=20 hdn=20 hdo=20 hdu=20) || fail "velaro-engine: exit status $?"
 grep -qF '"indikation": "RA Rect. lateralis Faltung 6,0 mm\r\n' <<<"$result" || fail "velaro-engine: $result"
 
-warnings=$(MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
+for manual in "$manpage" "$program_manpage"; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man ${manual##*/}: $warnings"
+done
 page=$(MANWIDTH=200 man -l "$manpage" 2>/dev/null)
 fields=$("$usr/bin/velaro-engine" --help | sed '1,/Fields and accepted values:/d' | awk '{print $1}')
 [ -n "$fields" ] || fail "no fields in velaro-engine --help"
