@@ -49,6 +49,8 @@ findings=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$findings" ] || fail 
 appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli: $(cat "$work/appstream.log")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+# Lintian judges the package as Debian does: an error or a warning fails the check, informational tags do not.
+findings=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $findings"
 
 # The machine-readable copyright file and the software centre state the same licence.
 head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
