@@ -7,6 +7,7 @@
 #include <QShortcutEvent>
 
 #include "ui/common/fonts.h"
+#include "ui/common/program_name.h"
 #include "ui/common/twips.h"
 
 namespace velaro::ui {
@@ -38,7 +39,7 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent)
     : QWidget(parent), state_(state), host_(host), model_(state.record, state.store) {
   loadVelaroFonts();
   setObjectName(QStringLiteral("frmInOut"));
-  setWindowTitle(QStringLiteral("VELARO 2007"));
+  setWindowTitle(programName());
   setFixedSize(twipsSize(12885, 10260));
   setFont(msSansSerif(12));
   QPalette background = palette();
