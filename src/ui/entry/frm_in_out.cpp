@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QShortcutEvent>
 
+#include "ui/common/colours.h"
 #include "ui/common/fonts.h"
 #include "ui/common/program_name.h"
 #include "ui/common/twips.h"
@@ -13,9 +14,6 @@
 namespace velaro::ui {
 
 namespace {
-
-// The system's active-border colour, the window's background.
-const QColor kActiveBorder(0xB4, 0xB4, 0xB4);
 
 bool isUserInput(const QEvent& event) {
   switch (event.type()) {

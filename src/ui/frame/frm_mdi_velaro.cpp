@@ -9,12 +9,12 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "ui/common/colours.h"
 #include "ui/common/display.h"
 #include "ui/common/program_name.h"
 #include "ui/common/twips.h"
 #include "ui/frame/artwork.h"
 #include "ui/frame/command_mnemonics.h"
-#include "ui/frame/frame_style.h"
 
 namespace velaro::ui {
 
