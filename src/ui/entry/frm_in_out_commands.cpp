@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/common/text_display.h"
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/printout.h"
@@ -20,17 +21,6 @@ QColor colourOf(TextColour colour, const QColor& windowText) {
       break;
   }
   return windowText;
-}
-
-void setTextColour(QPlainTextEdit& output, const QColor& colour) {
-  QPalette palette = output.palette();
-  palette.setColor(QPalette::Text, colour);
-  output.setPalette(palette);
-}
-
-// The engine separates lines by CR LF; the boxes break lines at LF.
-QString displayText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -58,7 +48,7 @@ void FrmInOut::clearResult() {
   for (QPlainTextEdit* output : {controls_.txtIndikation, controls_.txtHinweis}) {
     output->hide();
     output->clear();
-    setTextColour(*output, palette().color(QPalette::WindowText));
+    setTextColour(output, palette().color(QPalette::WindowText));
   }
   host_.closeWarnings();
 }
@@ -94,9 +84,9 @@ void FrmInOut::indication() {
 }
 
 void FrmInOut::showResult(const IndicationOutput& out) {
-  setTextColour(*controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
-  controls_.txtHinweis->setPlainText(displayText(out.hinweis));
-  controls_.txtIndikation->setPlainText(displayText(out.indikation));
+  setTextColour(controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
+  controls_.txtHinweis->setPlainText(displayText(QString::fromStdString(out.hinweis)));
+  controls_.txtIndikation->setPlainText(displayText(QString::fromStdString(out.indikation)));
   controls_.txtHinweis->show();
   controls_.txtIndikation->show();
 }
