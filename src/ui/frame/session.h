@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <initializer_list>
 
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
@@ -52,6 +53,8 @@ class Session : public QObject, public WindowHost {
  private:
   FrmMDIVelaro* ensureFrame();
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
+  // The disclaimer, then the children in the order given, then the frame; the program ends.
+  void closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children);
   void closeSplash();
   void closeFrame();
   void splashClosed();
