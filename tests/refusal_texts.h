@@ -9,6 +9,7 @@ namespace velaro::refusal {
 
 inline constexpr std::string_view kNotANumber = "Bitte nur Zahlen eingeben!";
 inline constexpr std::string_view kAngle = "Nur Zahlen von -50 bis +50 [°] zulässig!";
+// The cyclodeviation's message really reads "to" and lacks the blank before "zulässig".
 inline constexpr std::string_view kCyclo = "Nur Zahlen von -50 to +50 [°]zulässig!";
 inline constexpr std::string_view kExcursion = "Nur Zahlen von -11 bis +11 [mm] zulässig!";
 inline constexpr std::string_view kElevation = "Nur Zahlen von -8 bis +8 [mm] zulässig!";
