@@ -28,11 +28,10 @@ std::vector<CaseRecord> caseMix() {
 
 void BM_Indication(benchmark::State& state) {
   const auto mix = caseMix();
-  velaro::ResultStore store;
   size_t i = 0;
   for (auto _ : state) {
     CaseRecord record = mix[i++ % mix.size()];
-    auto output = velaro::Indication(record, store, false);
+    auto output = velaro::Indication(record, false);
     benchmark::DoNotOptimize(output);
   }
 }

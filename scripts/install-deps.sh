@@ -9,6 +9,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils
   librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db lintian
+  poppler-utils
   "$@"
 )
 missing=()

@@ -6,15 +6,11 @@
 
 namespace velaro::fuzz {
 
-inline constexpr const char* kTableNames[] = {"doseMain", "doseAnterior", "doseFaden", "doseShift"};
-
-inline const DoseTable& table(const DoseTables& t, int i) {
-  const DoseTable* tables[] = {&t.doseMain, &t.doseAnterior, &t.doseFaden, &t.doseShift};
-  return *tables[i];
-}
+inline const DoseTable& table(const DoseTables& t, int i) { return t[kTables[i]]; }
 
 inline std::string cellName(const char* stage, int t, int muscle, int eye) {
-  return std::string(stage) + " " + kTableNames[t] + "(" + std::to_string(muscle) + "," + std::to_string(eye) + ")";
+  return std::string(stage) + " " + tableName(kTables[t]) + "(" + std::to_string(muscle) + "," + std::to_string(eye) +
+         ")";
 }
 
 // Calls cell(table index, muscle, eye, value) for every cell of the four tables.

@@ -32,7 +32,7 @@ float finished(float raw, int16_t axialLength, int eye) {
 void checkAmounts(const CaseRecord& input, const ResultStore& store, const DoseTables& raw) {
   forEachCell(raw, [&](int t, int m, int e, float rawAmount) {
     const float expected = finished(rawAmount, e == RightEye ? input.alra : input.alla, e);
-    const float actual = table(store, t)(m, e);
+    const float actual = table(store.doses, t)(m, e);
     require(actual == expected, [&] {
       return cellName("finished", t, m, e) + " of raw " + std::to_string(rawAmount) + " (axial lengths " +
              std::to_string(input.alra) + "/" + std::to_string(input.alla) + ") is " + std::to_string(actual) +
@@ -54,22 +54,22 @@ void examineEye(const ResultStore& s, int e, Implied& implied) {
   auto operation = [&](float v) { implied.anyOperation = implied.anyOperation || v != 0; };
   auto limit = [&](bool exceeded) { implied.limitExceeded = implied.limitExceeded || exceeded; };
   for (int m = RectLateralis; m <= RectInferior; ++m) {
-    const float main = s.doseMain(m, e);
+    const float main = s.doses.doseMain(m, e);
     if (main != 0) ++implied.recti[e];
     limit(beyond(main, 6.5f));
-    limit(beyond(s.doseFaden(m, e), m == RectLateralis ? 21.0f : 15.0f));
+    limit(beyond(s.doses.doseFaden(m, e), m == RectLateralis ? 21.0f : 15.0f));
     operation(main);
-    operation(s.doseFaden(m, e));
+    operation(s.doses.doseFaden(m, e));
   }
   const float obliqueLimit[] = {12.0f, 10.0f};
   for (int m : {OblSuperior, OblInferior}) {
-    const float main = s.doseMain(m, e);
+    const float main = s.doses.doseMain(m, e);
     limit(main != kMarker && beyond(main, obliqueLimit[m - OblSuperior]));
-    limit(beyond(s.doseAnterior(m, e), obliqueLimit[m - OblSuperior]));
+    limit(beyond(s.doses.doseAnterior(m, e), obliqueLimit[m - OblSuperior]));
     operation(main);
-    operation(s.doseAnterior(m, e));
+    operation(s.doses.doseAnterior(m, e));
   }
-  for (int m = 1; m <= kMuscles; ++m) operation(s.doseShift(m, e));
+  for (int m = 1; m <= kMuscles; ++m) operation(s.doses.doseShift(m, e));
 }
 
 std::string warn3Start(bool right, bool left) {
@@ -80,7 +80,7 @@ std::string warn3Start(bool right, bool left) {
          " hat VELARO";
 }
 
-void checkDecisions(bool hideLimitWarning, const ResultStore& s, const IndicationOutput& out) {
+void checkDecisions(bool hideLimitWarning, const ResultStore& s, const IndicationResult& out) {
   Implied implied;
   examineEye(s, RightEye, implied);
   examineEye(s, LeftEye, implied);
@@ -109,7 +109,7 @@ void checkDecisions(bool hideLimitWarning, const ResultStore& s, const Indicatio
 }  // namespace
 
 void checkFinishing(const CaseRecord& input, const CaseRecord& record, bool hideLimitWarning, const ResultStore& store,
-                    const IndicationOutput& out) {
+                    const IndicationResult& out) {
   require(record.alra == usedAxialLength(input.alra) && record.alla == usedAxialLength(input.alla), [&] {
     return "axial lengths " + std::to_string(input.alra) + "/" + std::to_string(input.alla) + " left as " +
            std::to_string(record.alra) + "/" + std::to_string(record.alla);

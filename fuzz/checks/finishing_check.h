@@ -10,6 +10,6 @@ namespace velaro::fuzz {
 // by its own eye's axial length and rounded, and the flags, counts, colour and warning decisions
 // against the finished tables. `input` is the record before the run, `record` the one after it.
 void checkFinishing(const CaseRecord& input, const CaseRecord& record, bool hideLimitWarning, const ResultStore& store,
-                    const IndicationOutput& out);
+                    const IndicationResult& out);
 
 }  // namespace velaro::fuzz

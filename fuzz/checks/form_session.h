@@ -64,8 +64,8 @@ class FormSession {
 
   Bytes& bytes_;
   CaseRecord record_;
-  ResultStore store_;
-  form::FormModel model_{record_, store_};
+  form::FormModel model_{record_};
+  std::string lastEye_;           // the eye designation the window's last run left
   std::optional<FieldId> focus_;  // the box that has the keyboard focus
   std::array<std::u16string, kFieldCount> before_;
   std::array<bool, kFieldCount> axialReplaced_{};  // by an indication since the box's text last changed

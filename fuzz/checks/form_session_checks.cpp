@@ -20,7 +20,7 @@ std::string dateText(const Date& date) {
 }
 
 // The first output text that differs, described; empty when both runs agree.
-std::string outputDifference(const IndicationOutput& got, const IndicationOutput& want) {
+std::string outputDifference(const IndicationResult& got, const IndicationResult& want) {
   if (got.hinweis != want.hinweis) return "hinweis \"" + got.hinweis + "\" instead of \"" + want.hinweis + "\"";
   if (got.indikation != want.indikation)
     return "indikation \"" + got.indikation + "\" instead of \"" + want.indikation + "\"";
@@ -213,8 +213,8 @@ void FormSession::indication() {
   }
   require(outcome.output.has_value(), [] { return "Indikation gave neither a refusal nor a result"; });
   CaseRecord copy = active && model_.text(*active) != activeText ? record_ : recordBefore;
-  ResultStore freshStore;
-  const IndicationOutput want = Indication(copy, freshStore, hideLimitWarning);
+  const IndicationResult want = Indication(copy, hideLimitWarning, lastEye_);
+  lastEye_ = want.store.augStr;
   const std::string difference = outputDifference(*outcome.output, want);
   require(difference.empty(),
           [&] { return "Indikation computed with other values than the boxes show: " + difference; });

@@ -18,11 +18,11 @@ bool isFinishedAmount(float v) {
   return std::fabs(v) >= 1.5f && std::floor(v * 2) == v * 2;
 }
 
-void checkTables(const IndicationOutput& out, const ResultStore& store) {
+void checkTables(const IndicationResult& out, const ResultStore& store) {
   forEachCell(out.rawDoses, [](int t, int m, int e, float v) {
     require(std::isfinite(v), [&] { return cellName("raw", t, m, e) + " is not finite: " + std::to_string(v); });
   });
-  forEachCell(store, [](int t, int m, int e, float v) {
+  forEachCell(store.doses, [](int t, int m, int e, float v) {
     require(std::isfinite(v), [&] { return cellName("finished", t, m, e) + " is not finite: " + std::to_string(v); });
     require(isFinishedAmount(v),
             [&] { return cellName("finished", t, m, e) + " is no finished amount: " + std::to_string(v); });
@@ -35,7 +35,7 @@ void requireUtf8(const std::string& text, const char* what, int slot = 0) {
   });
 }
 
-void checkTexts(const IndicationOutput& out, const ResultStore& store) {
+void checkTexts(const IndicationResult& out, const ResultStore& store) {
   requireUtf8(out.hinweis, "hinweis");
   requireUtf8(out.indikation, "indikation");
   requireUtf8(out.warn3Text, "warn3Text");
@@ -47,30 +47,29 @@ void checkTexts(const IndicationOutput& out, const ResultStore& store) {
 }
 
 void checkCounts(const ResultStore& store) {
-  require(store.diagCount >= 1 && store.diagCount <= kLineSlots + 1,
-          [&] { return "diagCount out of the list: " + std::to_string(store.diagCount); });
-  require(store.lineCount >= 1 && store.lineCount <= kLineSlots + 1,
-          [&] { return "lineCount out of the list: " + std::to_string(store.lineCount); });
+  require(store.diagnosisLines.next() >= 1 && store.diagnosisLines.next() <= kLineSlots + 1,
+          [&] { return "diagCount out of the list: " + std::to_string(store.diagnosisLines.next()); });
+  require(store.indicationLines.next() >= 1 && store.indicationLines.next() <= kLineSlots + 1,
+          [&] { return "lineCount out of the list: " + std::to_string(store.indicationLines.next()); });
 }
 
-void checkRun(const ResultStore& store, const IndicationOutput& out) {
+void checkRun(const ResultStore& store, const IndicationResult& out) {
   checkCounts(store);
   checkTables(out, store);
   checkTexts(out, store);
 }
 
-// What a run leaves behind, kept so that a later run on the same store can be compared with it.
+// What a run leaves behind, kept so that a later run can be compared with it.
 struct RunResult {
-  ResultStore store;
-  IndicationOutput out;
+  IndicationResult out;
   int16_t alra;
   int16_t alla;
 };
 
-RunResult run(const CaseRecord& input, ResultStore& store, bool hideLimitWarning) {
+RunResult run(const CaseRecord& input, const std::string& previousEye, bool hideLimitWarning) {
   CaseRecord record = input;
-  IndicationOutput out = Indication(record, store, hideLimitWarning);
-  return {store, std::move(out), record.alra, record.alla};
+  IndicationResult out = Indication(record, hideLimitWarning, previousEye);
+  return {std::move(out), record.alra, record.alla};
 }
 
 bool sameTables(const DoseTables& a, const DoseTables& b) {
@@ -87,16 +86,18 @@ bool sameLines(const LineList& a, const LineList& b) {
 
 // The first part in which two runs differ; empty when they agree.
 std::string difference(const RunResult& a, const RunResult& b) {
-  const ResultStore &s = a.store, &t = b.store;
+  const ResultStore &s = a.out.store, &t = b.out.store;
   if (a.out.hinweis != b.out.hinweis) return "hinweis:\n" + a.out.hinweis + "\n" + b.out.hinweis;
   if (a.out.indikation != b.out.indikation) return "indikation:\n" + a.out.indikation + "\n" + b.out.indikation;
   if (a.out.indikationColour != b.out.indikationColour) return "colour";
   if (a.out.showLimitWarning != b.out.showLimitWarning) return "showLimitWarning";
   if (a.out.showWarn3 != b.out.showWarn3 || a.out.warn3Text != b.out.warn3Text) return "warn3";
   if (!sameTables(a.out.rawDoses, b.out.rawDoses)) return "raw doses";
-  if (!sameTables(s, t)) return "finished doses";
-  if (!sameLines(s.diagnosisLines, t.diagnosisLines) || s.diagCount != t.diagCount) return "diagnosis lines";
-  if (!sameLines(s.indicationLines, t.indicationLines) || s.lineCount != t.lineCount) return "indication lines";
+  if (!sameTables(s.doses, t.doses)) return "finished doses";
+  if (!sameLines(s.diagnosisLines, t.diagnosisLines) || s.diagnosisLines.next() != t.diagnosisLines.next())
+    return "diagnosis lines";
+  if (!sameLines(s.indicationLines, t.indicationLines) || s.indicationLines.next() != t.indicationLines.next())
+    return "indication lines";
   if (s.augStr != t.augStr) return "augStr " + s.augStr + " / " + t.augStr;
   if (s.diagnosisFound != t.diagnosisFound || s.anyOperation != t.anyOperation ||
       s.doseLimitExceeded != t.doseLimitExceeded || s.tooManyRecti != t.tooManyRecti)
@@ -119,15 +120,15 @@ void checkIndicationInput(const uint8_t* data, size_t size) {
   const FuzzCase c = caseFromBytes(data, size);
   require(limitViolation(c.record).empty(),
           [&] { return "the byte mapping left the window's limits: " + limitViolation(c.record); });
-  ResultStore store;
   CaseRecord record = c.record;
-  const RunResult first = run(record, store, c.hideLimitWarning);
+  const RunResult first = run(record, {}, c.hideLimitWarning);
   record.alra = first.alra;
   record.alla = first.alla;
-  checkRun(first.store, first.out);
-  checkFinishing(c.record, record, c.hideLimitWarning, first.store, first.out);
-  requireSameResult(first, run(c.record, store, c.hideLimitWarning), "the same case on the used store");
-  requireSameResult(first, run(record, store, c.hideLimitWarning), "the record the first run left");
+  checkRun(first.out.store, first.out);
+  checkFinishing(c.record, record, c.hideLimitWarning, first.out.store, first.out);
+  const std::string& eye = first.out.store.augStr;
+  requireSameResult(first, run(c.record, eye, c.hideLimitWarning), "the same case after a run");
+  requireSameResult(first, run(record, eye, c.hideLimitWarning), "the record the first run left");
 }
 
 }  // namespace velaro::fuzz

@@ -6,24 +6,18 @@
 #include <string>
 #include <system_error>
 
-#include "casedata/result_store.h"
+#include "casedata/field_catalogue.h"
 
 namespace velaro {
 
-void initCaseData(CaseRecord& r, ResultStore& store) {
-  store.DoseTables::clear();
-  store.diagnosisLines.clear();
-  store.indicationLines.clear();
-  for (int16_t* angle :
-       {&r.hdlio, &r.vdlio, &r.hdo,  &r.vdo,   &r.cdo,   &r.hdreo, &r.vdreo, &r.hdli, &r.vdli,  &r.hdpp,  &r.vdpp,
-        &r.cdpp,  &r.hdre,  &r.vdre, &r.hdliu, &r.vdliu, &r.hdu,   &r.vdu,   &r.cdu,  &r.hdreu, &r.vdreu, &r.hdn})
-    *angle = 0;
-  r.alra = r.alla = 24;
-  r.nrc = "N";
-  r.sqe = "R";
-  r.zhorz = r.zneig = r.zvert = 0;
-  r.raauf = r.laauf = 7;
-  r.raabw = r.laabw = r.raabd = r.raadd = r.laabd = r.laadd = 10;
+CaseRecord::CaseRecord() { initCaseData(*this); }
+
+void initCaseData(CaseRecord& r) {
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!spec.resetByInit()) continue;
+    if (spec.number) r.*spec.number = spec.defaultValue;
+    if (spec.text) r.*spec.text = spec.defaultText;
+  }
 }
 
 namespace {

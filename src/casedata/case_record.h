@@ -7,8 +7,6 @@
 
 namespace velaro {
 
-class ResultStore;
-
 enum class DiagGroup { None, optBegleit, optLabET, optParese, optN4Par, optN6Par, optRetrakt };
 
 struct Date {
@@ -19,18 +17,21 @@ struct Date {
 };
 
 // The findings of one examination. Field order follows the nine-position grid row by row.
+// A new record holds the field catalogue's defaults.
 struct CaseRecord {
-  int16_t hdlio = 0, vdlio = 0, hdo = 0, vdo = 0, cdo = 0, hdreo = 0, vdreo = 0;
-  int16_t hdli = 0, vdli = 0, hdpp = 0, vdpp = 0, cdpp = 0, hdre = 0, vdre = 0;
-  int16_t hdliu = 0, vdliu = 0, hdu = 0, vdu = 0, cdu = 0, hdreu = 0, vdreu = 0;
-  int16_t hdn = 0;
-  int16_t alra = 24, alla = 24;
-  std::string nrc = "N";
-  std::string sqe = "R";
-  int16_t raauf = 7, laauf = 7;
-  int16_t raabw = 10, laabw = 10;
-  int16_t raabd = 10, raadd = 10, laabd = 10, laadd = 10;
-  int16_t zhorz = 0, zneig = 0, zvert = 0;
+  CaseRecord();
+
+  int16_t hdlio, vdlio, hdo, vdo, cdo, hdreo, vdreo;
+  int16_t hdli, vdli, hdpp, vdpp, cdpp, hdre, vdre;
+  int16_t hdliu, vdliu, hdu, vdu, cdu, hdreu, vdreu;
+  int16_t hdn;
+  int16_t alra, alla;
+  std::string nrc;
+  std::string sqe;
+  int16_t raauf, laauf;
+  int16_t raabw, laabw;
+  int16_t raabd, raadd, laabd, laadd;
+  int16_t zhorz, zneig, zvert;
   std::string name;
   std::string firstname;
   std::optional<Date> dobirth;
@@ -38,9 +39,9 @@ struct CaseRecord {
   DiagGroup diagGroup = DiagGroup::None;
 };
 
-// Puts the measurements, the dose tables and both line lists back to their defaults.
-// Patient data, the diagnosis group and the store's working values are left alone.
-void initCaseData(CaseRecord& record, ResultStore& store);
+// Puts the measurements back to the field catalogue's defaults for a new case; the patient data and
+// the diagnosis group are left alone.
+void initCaseData(CaseRecord& record);
 
 // A measurement box's text read as a number: the leading number after leading blanks (sign,
 // digits, "." fraction, exponent; anything after it ignored), rounded ties to even; 0 without one.

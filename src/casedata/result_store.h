@@ -18,11 +18,16 @@ class DoseTable {
  public:
   float& operator()(int muscle, int eye) { return cells_[muscle - 1][eye - 1]; }
   float operator()(int muscle, int eye) const { return cells_[muscle - 1][eye - 1]; }
-  void clear() { cells_ = {}; }
 
  private:
   std::array<std::array<float, kEyes>, kMuscles> cells_{};
 };
+
+// The four tables, in the order in which they are listed and written out.
+enum class Table { Main, Anterior, Faden, Shift };
+inline constexpr Table kTables[] = {Table::Main, Table::Anterior, Table::Faden, Table::Shift};
+// The name the command's output gives a table.
+const char* tableName(Table table);
 
 struct DoseTables {
   DoseTable doseMain;
@@ -30,56 +35,49 @@ struct DoseTables {
   DoseTable doseFaden;
   DoseTable doseShift;
 
-  void clear();
+  DoseTable& operator[](Table table) { return table == Table::Main ? doseMain : otherTable(table); }
+  const DoseTable& operator[](Table table) const { return const_cast<DoseTables&>(*this)[table]; }
+
+ private:
+  DoseTable& otherTable(Table table) {
+    return table == Table::Anterior ? doseAnterior : table == Table::Faden ? doseFaden : doseShift;
+  }
 };
 
 // Twenty text slots with the 1-based next free slot. Lines beyond slot 20 are dropped.
 class LineList {
  public:
   const std::string& slot(int index) const { return slots_[index - 1]; }
-  void setSlot(int index, std::string text);
-  // Stores text at slot `count` and advances it.
-  void store(int& count, std::string text);
-  void clear();
+  // The next free slot, 1-based; 21 once all are taken.
+  int next() const { return next_; }
+  // Stores text at the next free slot and advances it.
+  void add(std::string text);
+  // Writes from slot 1 again; the slots keep their texts until overwritten.
+  void restart() { next_ = 1; }
 
  private:
   std::array<std::string, kLineSlots> slots_{};
+  int next_ = 1;
 };
 
-// Everything an indication run produces before the texts are composed.
-class ResultStore : public DoseTables {
- public:
+// What one indication run leaves behind: the lines, the dose tables and the flags.
+struct ResultStore {
+  DoseTables doses;
   LineList diagnosisLines;
-  int diagCount = 1;
   LineList indicationLines;
-  int lineCount = 1;
-
-  int eyeIdx = 1;
-  std::string DiagString;
-  std::string augStr;
+  std::string augStr;  // the eye designation as the analysis left it
 
   bool diagnosisFound = false;
   bool anyOperation = false;
   bool horizontalConsidered = true;
   bool verticalConsidered = true;
   bool cycloConsidered = true;
-  bool significantVPattern = false;
-  bool significantAPattern = false;
   bool doseLimitExceeded = false;
   bool tooManyRecti = false;
   int rectusCountRA = 0;
   int rectusCountLA = 0;
   bool oblSupWholeRA = false, oblSupWholeLA = false;
   bool oblInfWholeRA = false, oblInfWholeLA = false;
-
-  // The dose tables alone, without the lines and flags.
-  const DoseTables& doseTables() const { return *this; }
-  void addIndicationLine(std::string text) { indicationLines.store(lineCount, std::move(text)); }
-  // Eye a dosing routine writes to, taken from the eye designation.
-  void setEyeFromAugStr(const std::string& aug) { eyeIdx = aug == "RA" ? RightEye : LeftEye; }
 };
-
-// The one way a diagnosis line is added: stores DiagString at slot d (diagCount) and advances d.
-void ausvar(ResultStore& store, int& d, const std::string& DiagString);
 
 }  // namespace velaro

@@ -1,20 +1,77 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "casedata/case_record.h"
+#include "casedata/recorder.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
 
-// What an analysis routine sees besides its arguments: the whole record (read only) and the store.
-struct RunContext {
+// One analysis run: the record it reads, the result it fills and the working state the routines
+// share while it runs. It lives for one run only.
+class RunContext {
+ public:
+  RunContext(const CaseRecord& record, ResultStore& store) : record(record), store(store) {
+    // Room for the longest diagnosis text, so that building one does not allocate again and again.
+    DiagString.reserve(kDiagnosisCapacity);
+  }
+  static constexpr std::size_t kDiagnosisCapacity = 256;
+
   const CaseRecord& record;
   ResultStore& store;
 
+  std::string DiagString;  // the diagnosis line being built
+  std::string augStr;      // the eye the routines name and dose: "RA", "LA", "BA", "bds." or empty
+  int eyeIdx = RightEye;   // the eye a routine doses
+  bool significantVPattern = false;
+  bool significantAPattern = false;
+  Recorder* recorder = nullptr;  // takes down the explanation; none in an ordinary run
+
   DiagGroup group() const { return record.diagGroup; }
+
+  float dose(Table table, int muscle, int eye) const { return store.doses[table](muscle, eye); }
+  // Amounts are computed in double precision and stored in single precision.
+  void setDose(Table table, int muscle, int eye, double amount) {
+    store.doses[table](muscle, eye) = static_cast<float>(amount);
+    if (recorder) recorder->cellWritten(table, muscle, eye);
+  }
+  // The sum is formed from the stored amount and stored again in single precision.
+  void addDose(Table table, int muscle, int eye, double amount) {
+    float& cell = store.doses[table](muscle, eye);
+    cell = static_cast<float>(cell + amount);
+    if (recorder) recorder->cellWritten(table, muscle, eye);
+  }
+
+  void setEyeFromAugStr() { eyeIdx = augStr == "RA" ? RightEye : LeftEye; }
+  void setEyeFromSqe() { eyeIdx = record.sqe == "R" ? RightEye : LeftEye; }
 };
+
+// Marks an analysis routine at work, with the fields it reads, for as long as it lives.
+class RoutineScope {
+ public:
+  RoutineScope(RunContext& ctx, const char* name, std::initializer_list<const int16_t*> fields = {}) : ctx_(ctx) {
+    if (!ctx.recorder) return;
+    ctx.recorder->enterRoutine(name, ctx.DiagString);
+    for (const int16_t* field : fields) ctx.recorder->readField(*field);
+  }
+  ~RoutineScope() {
+    if (ctx_.recorder) ctx_.recorder->leaveRoutine(ctx_.DiagString);
+  }
+  RoutineScope(const RoutineScope&) = delete;
+  RoutineScope& operator=(const RoutineScope&) = delete;
+
+ private:
+  RunContext& ctx_;
+};
+
+// The one way a diagnosis line is added: stores DiagString as the next diagnosis line.
+void ausvar(RunContext& ctx);
+// Stores a line other than DiagString.
+void ausvar(RunContext& ctx, std::string text);
 
 using Field = const int16_t&;
 

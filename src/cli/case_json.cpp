@@ -5,96 +5,12 @@
 #include <string_view>
 
 #include "casedata/field_catalogue.h"
+#include "cli/explanation_json.h"
+#include "cli/json_writer.h"
 
 namespace velaro::cli {
 
 namespace {
-
-// Writes the result straight into one string: building a document tree per case costs
-// far more than the engine run itself. Escaping is left to the JSON library.
-class Writer {
- public:
-  explicit Writer(std::string& out) : out_(out) {}
-
-  void open(char bracket) {
-    out_ += bracket;
-    first_ = true;
-  }
-  void close(char bracket) {
-    out_ += bracket;
-    first_ = false;
-  }
-  void key(std::string_view name) {
-    separate();
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
-    first_ = true;
-  }
-  void string(const std::string& text) {
-    separate();
-    if (needsLibraryEscaping(text)) {
-      out_ += nlohmann::json(text).dump();
-      return;
-    }
-    out_ += '"';
-    for (char c : text) {
-      if (c == '\r')
-        out_ += "\\r";
-      else if (c == '\n')
-        out_ += "\\n";
-      else
-        out_ += c;
-    }
-    out_ += '"';
-  }
-  void boolean(bool value) {
-    separate();
-    out_ += value ? "true" : "false";
-  }
-  void null() {
-    separate();
-    out_ += "null";
-  }
-  void integer(int value) {
-    separate();
-    out_ += std::to_string(value);
-  }
-  // Pre-built punctuation and keys, written as they stand.
-  void raw(std::string_view text) {
-    out_ += text;
-    first_ = false;
-  }
-  // The shortest text that reads back as exactly this single-precision value, placed right after
-  // raw punctuation that already separates it.
-  void bareAmount(float value) {
-    first_ = false;
-    if (value == 0) {
-      out_ += '0';
-      return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
-  }
-
- private:
-  // Line breaks are the only special characters the engine's texts hold; anything else is left
-  // to the library.
-  static bool needsLibraryEscaping(const std::string& text) {
-    for (unsigned char c : text)
-      if ((c < 0x20 && c != '\r' && c != '\n') || c == '"' || c == '\\') return true;
-    return false;
-  }
-
-  void separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-
-  std::string& out_;
-  bool first_ = true;
-};
 
 // The tables make up most of the output, so their keys and punctuation go out in whole pieces.
 void writeTable(Writer& w, const char* name, const DoseTable& table) {
@@ -135,7 +51,8 @@ void writeFlag(Writer& w, const char* name, bool value) {
 
 }  // namespace
 
-std::string resultJson(const CaseRecord& record, const ResultStore& s, const IndicationOutput& o, int indent) {
+std::string resultJson(const CaseRecord& record, const IndicationResult& o, int indent, const Explanation* explanation) {
+  const ResultStore& s = o.store;
   std::string out;
   out.reserve(4096);
   Writer w(out);
@@ -154,10 +71,10 @@ std::string resultJson(const CaseRecord& record, const ResultStore& s, const Ind
     w.null();
   writeSlots(w, "diagnosisLines", s.diagnosisLines);
   w.key("diagCount");
-  w.integer(s.diagCount);
+  w.integer(s.diagnosisLines.next());
   writeSlots(w, "indicationLines", s.indicationLines);
   w.key("lineCount");
-  w.integer(s.lineCount);
+  w.integer(s.indicationLines.next());
   w.key("augStr");
   w.string(s.augStr);
   writeFlag(w, "diagnosisFound", s.diagnosisFound);
@@ -168,11 +85,12 @@ std::string resultJson(const CaseRecord& record, const ResultStore& s, const Ind
   writeFlag(w, "verticalConsidered", s.verticalConsidered);
   writeFlag(w, "cycloConsidered", s.cycloConsidered);
   writeTables(w, "rawDoses", o.rawDoses);
-  writeTables(w, "doses", s);
+  writeTables(w, "doses", s.doses);
   for (FieldId id : {FieldId::alra, FieldId::alla}) {
     w.key(field(id).name);
     w.integer(record.*field(id).number);
   }
+  if (explanation) writeExplanation(w, *explanation);
   w.close('}');
   return indent > 0 ? nlohmann::json::parse(out).dump(indent) : out;
 }

@@ -24,16 +24,33 @@ std::string usage() {
   return "Usage:\n"
          "  velaro-engine [FIELD=VALUE ...]   one case: one JSON object on standard output\n"
          "  velaro-engine --batch             one case per line of standard input (# lines skipped)\n"
+         "  velaro-engine --explain ...       adds to each case why each line and amount came about\n"
+         "                                    (also after --batch: velaro-engine --batch --explain)\n"
          "  velaro-engine --help | --version\n\n"
          "Every case starts from the defaults of a new patient. Fields and accepted values:\n" +
          fieldHelp();
 }
 
-// Each case is a fresh program run: its own record and store.
-std::string compute(ParsedCase& c, int indent) {
-  ResultStore store;
-  IndicationOutput output = Indication(c.record, store, c.hideLimitWarning);
-  return resultJson(c.record, store, output, indent);
+// What the output adds to each case besides the result.
+struct Extras {
+  bool explain = false;
+};
+
+// Each case is a fresh program run.
+std::string compute(ParsedCase& c, int indent, const Extras& extras) {
+  if (!extras.explain) return resultJson(c.record, Indication(c.record, c.hideLimitWarning), indent);
+  Explanation explanation;
+  const IndicationResult result = Indication(c.record, c.hideLimitWarning, {}, &explanation);
+  return resultJson(c.record, result, indent, &explanation);
+}
+
+// The words that add to each case's output; they may stand before or after --batch.
+bool isExtra(const std::string& word) { return word == "--explain"; }
+
+Extras extrasOf(const std::vector<std::string>& words) {
+  Extras extras;
+  for (const std::string& w : words) extras.explain = extras.explain || w == "--explain";
+  return extras;
 }
 
 std::string errorLine(long number, const std::string& message) {
@@ -57,7 +74,8 @@ int writeFailure(std::ostream& err, const OutputWriter& out) {
 }
 
 // The output line for one batch input line; empty for a comment line.
-std::string batchOutput(LineReader::Result read, const std::string& line, long number, int& status) {
+std::string batchOutput(LineReader::Result read, const std::string& line, long number, int& status,
+                        const Extras& extras) {
   if (read == LineReader::Result::TooLong) {
     status = kBadBatchLine;
     return errorLine(number, "line too long");
@@ -68,10 +86,10 @@ std::string batchOutput(LineReader::Result read, const std::string& line, long n
     status = kBadBatchLine;
     return errorLine(number, error->message);
   }
-  return compute(std::get<ParsedCase>(parsed), 0);
+  return compute(std::get<ParsedCase>(parsed), 0, extras);
 }
 
-int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes) {
+int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes, const Extras& extras) {
   LineReader reader(in, sizes.maxLine, sizes.readSize);
   int status = 0;
   std::string line;
@@ -82,7 +100,7 @@ int runBatch(int in, OutputWriter& out, std::ostream& err, const IoSizes& sizes)
       out.flush();  // the cases before the failure are answered; the read error is the one to report
       return ioFailure(err, "read standard input", reader.error());
     }
-    std::string text = batchOutput(read, line, number, status);
+    std::string text = batchOutput(read, line, number, status, extras);
     if (text.empty()) continue;
     text += '\n';
     if (!out.write(text)) return writeFailure(err, out);
@@ -96,13 +114,13 @@ int writeAll(OutputWriter& out, std::ostream& err, const std::string& text) {
 
 // Options come first and stand alone.
 int runOption(const std::vector<std::string>& args, int in, OutputWriter& out, std::ostream& err,
-              const IoSizes& sizes) {
+              const IoSizes& sizes, const Extras& extras) {
   const std::string& option = args[0];
   if (option == "--batch") {
     if (args.size() > 1)
       return refuse(err, "--batch takes no further words (" + quotedExcerpt(args[1]) +
                              "): batch cases are read from standard input, one per line");
-    return runBatch(in, out, err, sizes);
+    return runBatch(in, out, err, sizes, extras);
   }
   if (option != "--help" && option != "--version") return refuse(err, "unknown option " + option);
   if (args.size() > 1) return refuse(err, option + " takes no argument");
@@ -113,9 +131,23 @@ bool isOption(const std::string& word) { return word.rfind("--", 0) == 0; }
 
 }  // namespace
 
-int runEngineCommand(const std::vector<std::string>& args, int in, int out, std::ostream& err, const IoSizes& sizes) {
+int runEngineCommand(const std::vector<std::string>& words, int in, int out, std::ostream& err, const IoSizes& sizes) {
   OutputWriter writer(out, sizes.outputBuffer);
-  if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes);
+  // The extras lead, before or after --batch; the rest is read as it was without them.
+  std::vector<std::string> args;
+  size_t i = 0;
+  std::vector<std::string> extraWords;
+  for (; i < words.size() && (isExtra(words[i]) || (words[i] == "--batch" && args.empty())); ++i) {
+    if (isExtra(words[i]))
+      extraWords.push_back(words[i]);
+    else
+      args.push_back(words[i]);
+  }
+  args.insert(args.end(), words.begin() + static_cast<long>(i), words.end());
+  const Extras extras = extrasOf(extraWords);
+  if (!extraWords.empty() && !args.empty() && (args[0] == "--help" || args[0] == "--version"))
+    return refuse(err, args[0] + " must be the first word");
+  if (!args.empty() && isOption(args[0])) return runOption(args, in, writer, err, sizes, extras);
   for (const auto& a : args) {
     if (a == "--batch" || a == "--help" || a == "--version") return refuse(err, a + " must be the first word");
     if (isOption(a)) return refuse(err, "unknown option " + a);
@@ -125,7 +157,7 @@ int runEngineCommand(const std::vector<std::string>& args, int in, int out, std:
     err << "velaro-engine: " << error->message << '\n';
     return kBadInput;
   }
-  return writeAll(writer, err, compute(std::get<ParsedCase>(parsed), 2) + '\n');
+  return writeAll(writer, err, compute(std::get<ParsedCase>(parsed), 2, extras) + '\n');
 }
 
 }  // namespace velaro::cli

@@ -14,16 +14,11 @@ constexpr float kFadenLimit = 15.0f;
 constexpr float kLateralFadenLimit = 21.0f;
 constexpr float kSmallestAmount = 1.5f;
 
-DoseTable* tablesOf(ResultStore& s, int i) {
-  DoseTable* tables[] = {&s.doseMain, &s.doseAnterior, &s.doseFaden, &s.doseShift};
-  return tables[i];
-}
-
 template <typename Cell>
 void forEachCell(ResultStore& s, Cell cell) {
-  for (int t = 0; t < 4; ++t)
+  for (Table t : kTables)
     for (int m = 1; m <= kMuscles; ++m)
-      for (int e = RightEye; e <= LeftEye; ++e) cell((*tablesOf(s, t))(m, e), e);
+      for (int e = RightEye; e <= LeftEye; ++e) cell(s.doses[t](m, e), e);
 }
 
 // The right eye's factor is single precision and the left eye's double, so exact ties can round
@@ -56,8 +51,8 @@ std::string warn3Text(bool right, bool left) {
 FinishingOutcome countRecti(ResultStore& s) {
   s.rectusCountRA = s.rectusCountLA = 0;
   for (int m = RectLateralis; m <= RectInferior; ++m) {
-    if (s.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
-    if (s.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
+    if (s.doses.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
+    if (s.doses.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
   }
   FinishingOutcome outcome;
   if (s.rectusCountRA > 2 || s.rectusCountLA > 2) {
@@ -68,35 +63,47 @@ FinishingOutcome countRecti(ResultStore& s) {
   return outcome;
 }
 
-bool overLimit(float amount, float limit) { return std::fabs(amount) > limit; }
+
+// Cells the finishing does not examine: the anterior part of a rectus, a suture on an oblique.
+bool examined(Table table, int muscle) {
+  if (table == Table::Anterior) return muscle >= OblSuperior;
+  if (table == Table::Faden) return muscle <= RectInferior;
+  return true;
+}
 
 void testLimits(ResultStore& s, int eye) {
-  auto operation = [&](float cell) {
-    if (cell != 0) s.anyOperation = true;
-  };
-  auto limit = [&](bool exceeded) {
-    if (exceeded) s.doseLimitExceeded = true;
-  };
-  for (int m = 1; m <= kMuscles; ++m) {
-    float main = s.doseMain(m, eye);
-    if (m <= RectInferior) limit(overLimit(main, kRectusLimit));
-    if (m == OblSuperior) limit(main != kMarker && overLimit(main, kOblSupLimit));
-    if (m == OblInferior) limit(main != kMarker && overLimit(main, kOblInfLimit));
-    operation(main);
-  }
-  limit(overLimit(s.doseAnterior(OblSuperior, eye), kOblSupLimit));
-  limit(overLimit(s.doseAnterior(OblInferior, eye), kOblInfLimit));
-  operation(s.doseAnterior(OblSuperior, eye));
-  operation(s.doseAnterior(OblInferior, eye));
-  for (int m = 1; m <= kMuscles; ++m) operation(s.doseShift(m, eye));
-  for (int m = RectLateralis; m <= RectInferior; ++m) {
-    float faden = s.doseFaden(m, eye);
-    limit(overLimit(faden, m == RectLateralis ? kLateralFadenLimit : kFadenLimit));
-    operation(faden);
+  for (Table t : kTables) {
+    for (int m = 1; m <= kMuscles; ++m) {
+      if (!examined(t, m)) continue;
+      const float cell = s.doses[t](m, eye);
+      if (cell != 0) s.anyOperation = true;
+      if (beyondLimit(t, m, cell)) s.doseLimitExceeded = true;
+    }
   }
 }
 
 }  // namespace
+
+float doseLimit(Table table, int muscle) {
+  switch (table) {
+    case Table::Main:
+      return muscle <= RectInferior ? kRectusLimit : muscle == OblSuperior ? kOblSupLimit : kOblInfLimit;
+    case Table::Anterior:
+      return muscle == OblSuperior ? kOblSupLimit : muscle == OblInferior ? kOblInfLimit : 0;
+    case Table::Faden:
+      return muscle == RectLateralis ? kLateralFadenLimit : muscle <= RectInferior ? kFadenLimit : 0;
+    case Table::Shift:
+      return 0;
+  }
+  return 0;
+}
+
+bool beyondLimit(Table table, int muscle, float amount) {
+  const float limit = doseLimit(table, muscle);
+  // The marker of an oblique's tenotomy or myotomy carries no amount.
+  if (limit == 0 || (table == Table::Main && muscle >= OblSuperior && amount == kMarker)) return false;
+  return std::fabs(amount) > limit;
+}
 
 FinishingOutcome finishDoses(CaseRecord& record, ResultStore& s) {
   scaleToHalfMillimetres(record, s);

@@ -16,4 +16,9 @@ struct FinishingOutcome {
 // counts the operated recti and tests the limits.
 FinishingOutcome finishDoses(CaseRecord& record, ResultStore& store);
 
+// The limit of a cell in mm; 0 where there is none.
+float doseLimit(Table table, int muscle);
+// Whether a finished amount lies beyond its cell's limit.
+bool beyondLimit(Table table, int muscle, float amount);
+
 }  // namespace velaro

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "analysis/horizontal/concomitant_esodeviation.h"
 #include "analysis/horizontal/concomitant_exodeviation.h"
@@ -14,6 +15,8 @@
 #include "analysis/vertical/patterns.h"
 #include "analysis/vertical/vertical_rectus.h"
 #include "engine/dose_finishing.h"
+#include "engine/explanation_builder.h"
+#include "engine/explanation_text.h"
 #include "engine/indication_text.h"
 
 namespace velaro {
@@ -23,15 +26,14 @@ namespace {
 // The analysis of one request; the stage values live here and die with the run.
 class IndicationRun {
  public:
-  IndicationRun(const CaseRecord& record, ResultStore& store) : r_(record), s_(store), ctx_{record, store} {}
+  explicit IndicationRun(RunContext& ctx) : r_(ctx.record), ctx_(ctx) {}
 
   void analyse() {
     deriveEyeDesignation();
-    reset();
     switch (selectStages()) {
       case Stage::Horizontal:
         if (!horizontalStage()) return;
-        if (!s_.verticalConsidered) break;
+        if (!ctx_.store.verticalConsidered) break;
         [[fallthrough]];
       case Stage::Vertical:
         if (!verticalStage()) return;
@@ -47,8 +49,7 @@ class IndicationRun {
   enum class Stage { Horizontal, Vertical, Cyclo };
 
   const CaseRecord& r_;
-  ResultStore& s_;
-  RunContext ctx_;
+  RunContext& ctx_;
   bool vdppSmall_ = false;
   double vdRatioRL_ = 0;
   int vdRatioLR_ = 0;
@@ -59,54 +60,61 @@ class IndicationRun {
 
   bool group(DiagGroup g) const { return r_.diagGroup == g; }
 
-  void deriveEyeDesignation() {
-    if (r_.sqe == "R")
-      s_.augStr = "RA";
-    else if (r_.sqe == "L")
-      s_.augStr = "LA";
-    else if (r_.sqe == "B")
-      s_.augStr = "BA";
+  // Takes down a comparison of the driver with the fields it read; costs nothing without a recorder.
+  template <typename Text>
+  void note(Text text, std::initializer_list<const int16_t*> fields) {
+    if (!ctx_.recorder) return;
+    ctx_.recorder->decide(text(), {});
+    for (const int16_t* field : fields) ctx_.recorder->readField(*field);
+  }
+  void stage(const char* name) {
+    if (ctx_.recorder) ctx_.recorder->enterStage(name);
   }
 
-  void reset() {
-    s_.DoseTables::clear();
-    s_.diagnosisLines.clear();
-    s_.indicationLines.clear();
-    s_.diagCount = 1;
-    s_.lineCount = 1;
-    s_.diagnosisFound = false;
-    s_.significantAPattern = false;
-    s_.significantVPattern = false;
-    s_.oblSupWholeRA = s_.oblSupWholeLA = s_.oblInfWholeRA = s_.oblInfWholeLA = false;
-    s_.horizontalConsidered = s_.verticalConsidered = s_.cycloConsidered = true;
+  void deriveEyeDesignation() {
+    if (r_.sqe == "R")
+      ctx_.augStr = "RA";
+    else if (r_.sqe == "L")
+      ctx_.augStr = "LA";
+    else if (r_.sqe == "B")
+      ctx_.augStr = "BA";
   }
 
   void consider(bool horizontal, bool vertical, bool cyclo) {
-    s_.horizontalConsidered = horizontal;
-    s_.verticalConsidered = vertical;
-    s_.cycloConsidered = cyclo;
+    ctx_.store.horizontalConsidered = horizontal;
+    ctx_.store.verticalConsidered = vertical;
+    ctx_.store.cycloConsidered = cyclo;
   }
 
   Stage selectStages() {
     if (group(DiagGroup::optN6Par) || group(DiagGroup::optRetrakt)) {
+      note([] { return std::string("Diagnosegruppe Abduzensparese oder Retraktions-Syndrom: nur horizontal"); }, {});
       consider(true, false, false);
       return Stage::Horizontal;
     }
     if (group(DiagGroup::optN4Par)) {
-      s_.horizontalConsidered = false;
-      s_.verticalConsidered = (s_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
-      if (!s_.verticalConsidered) s_.cycloConsidered = true;
+      ctx_.store.horizontalConsidered = false;
+      ctx_.store.verticalConsidered =
+          (ctx_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
+      if (!ctx_.store.verticalConsidered) ctx_.store.cycloConsidered = true;
+      note([&] { return "Diagnosegruppe Trochlearisparese: vertikal " + yesNo(ctx_.store.verticalConsidered) + " (" +
+                        val("vdre", r_.vdre) + ", " + val("vdli", r_.vdli) + ", " + val("cdpp", r_.cdpp) + ", " +
+                        val("cdu", r_.cdu) + ")"; },
+           {&r_.vdre, &r_.vdli, &r_.cdpp, &r_.cdu});
     }
-    if (!s_.horizontalConsidered && !s_.verticalConsidered) return Stage::Cyclo;
+    if (!ctx_.store.horizontalConsidered && !ctx_.store.verticalConsidered) return Stage::Cyclo;
     if (group(DiagGroup::optParese)) selectByParesisMeans();
-    if (!s_.horizontalConsidered && !s_.verticalConsidered) return Stage::Cyclo;
-    return s_.horizontalConsidered ? Stage::Horizontal : Stage::Vertical;
+    if (!ctx_.store.horizontalConsidered && !ctx_.store.verticalConsidered) return Stage::Cyclo;
+    return ctx_.store.horizontalConsidered ? Stage::Horizontal : Stage::Vertical;
   }
 
   void selectByParesisMeans() {
     double meanHD = std::abs(r_.hdpp + r_.hdre + r_.hdli) / 3.0;
     double meanVD = std::abs(r_.vdpp + r_.vdre + r_.vdli) / 3.0;
     float meanCD = static_cast<float>(std::abs(r_.cdo + r_.cdpp + r_.cdu) / 3.0);
+    note([&] { return "Diagnosegruppe Parese: Mittelwerte HD " + amount(meanHD) + ", VD " + amount(meanVD) + ", ZD " +
+                      amount(meanCD); },
+         {&r_.hdpp, &r_.hdre, &r_.hdli, &r_.vdpp, &r_.vdre, &r_.vdli, &r_.cdo, &r_.cdpp, &r_.cdu});
     if (meanHD > 2 * meanVD && meanHD > 2 * meanCD)
       consider(true, false, false);
     else if (meanVD > 2 * meanHD && meanVD > 2 * meanCD)
@@ -117,59 +125,82 @@ class IndicationRun {
 
   // Each stage returns false when the analysis is to stop.
   bool horizontalStage() {
+    stage("horizontal");
     incomitanceWithSmallPrimaryAngle();
-    if (s_.diagnosisFound) return false;
-    if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4)))
+    if (ctx_.store.diagnosisFound) return false;
+    if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4))) {
+      note([&] { return "Exodeviation: " + val("hdn", r_.hdn) + " < −4 oder " + val("hdpp", r_.hdpp) + " < −4 mit " +
+                        val("hdli", r_.hdli) + " oder " + val("hdre", r_.hdre) + " < −4"; },
+           {&r_.hdn, &r_.hdpp, &r_.hdli, &r_.hdre});
       exodeviation();
-    else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4))
+    } else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4)) {
+      note([&] { return "Esodeviation: " + val("hdpp", r_.hdpp) + " oder " + val("hdn", r_.hdn) + " > 4, und " +
+                        val("hdli", r_.hdli) + ", " + val("hdre", r_.hdre) + " oder hdn > 4"; },
+           {&r_.hdpp, &r_.hdn, &r_.hdli, &r_.hdre});
       esodeviation();
-    return !s_.diagnosisFound;
+    }
+    return !ctx_.store.diagnosisFound;
   }
 
   void incomitanceWithSmallPrimaryAngle() {
     if (std::abs(r_.hdpp) > 4 || (std::abs(r_.hdli) <= 4 && std::abs(r_.hdre) <= 4)) return;
+    note([&] { return "Inkomitanz bei kleinem Winkel: |" + val("hdpp", r_.hdpp) + "| ≤ 4, |" + val("hdli", r_.hdli) +
+                      "| oder |" + val("hdre", r_.hdre) + "| > 4"; },
+         {&r_.hdpp, &r_.hdli, &r_.hdre});
     if (r_.hdli > 4 || r_.hdre > 4 || group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par))
       callEsopar();
     else if (r_.hdre < -4 || r_.hdli < -4)
       callExopar();
-    ausvar(s_, s_.diagCount, s_.DiagString);
+    ausvar(ctx_);
   }
 
   HorizontalFindings horizontalFindings() const {
     return {r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd};
   }
 
-  void callEsopar() { esopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
-  void callExopar() { exopar(ctx_, horizontalFindings(), s_.DiagString, s_.augStr); }
+  void callEsopar() { esopar(ctx_, horizontalFindings()); }
+  void callExopar() { exopar(ctx_, horizontalFindings()); }
 
   void exodeviation() {
-    if (r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9) {
+    const bool incomitant = r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9;
+    note([&] { return std::string(incomitant ? "inkomitant: " : "konkomitant: ") + "hdpp − hdli = " +
+                      amount(r_.hdpp - r_.hdli) + ", hdpp − hdre = " + amount(r_.hdpp - r_.hdre) +
+                      (incomitant ? " (≥ 4?)" : " (< 4)") + ", " + val("raadd", r_.raadd) + ", " +
+                      val("laadd", r_.laadd) + (incomitant ? " (≤ 9?)" : " (> 9)"); },
+         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raadd, &r_.laadd});
+    if (incomitant) {
       callExopar();
     } else {
-      s_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
-      exocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString);
+      ctx_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
+      exocom(ctx_, r_.hdpp, r_.hdn);
     }
-    ausvar(s_, s_.diagCount, s_.DiagString);
+    ausvar(ctx_);
   }
 
   void esodeviation() {
     bool concomitant = r_.hdli - r_.hdpp < 4 && r_.hdre - r_.hdpp < 4 && r_.raabd > 9 && r_.laabd > 9 &&
                        !group(DiagGroup::optRetrakt) && !group(DiagGroup::optN6Par);
+    note([&] { return std::string(concomitant ? "konkomitant: " : "inkomitant oder Parese-Gruppe: ") +
+                      "hdli − hdpp = " + amount(r_.hdli - r_.hdpp) + ", hdre − hdpp = " +
+                      amount(r_.hdre - r_.hdpp) + (concomitant ? " (< 4)" : " (≥ 4?)") + ", " +
+                      val("raabd", r_.raabd) + ", " + val("laabd", r_.laabd) + (concomitant ? " (> 9)" : " (≤ 9?)"); },
+         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raabd, &r_.laabd});
     if (concomitant) {
       if (r_.nrc == "J") {
-        s_.DiagString = "Normosensorische Esotropie oder Esophorie";
+        ctx_.DiagString = "Normosensorische Esotropie oder Esophorie";
       } else {
-        s_.DiagString = "(Infantile) Esotropie";
-        if (group(DiagGroup::optLabET)) s_.DiagString += ", labile Esotropie";
+        ctx_.DiagString = "(Infantile) Esotropie";
+        if (group(DiagGroup::optLabET)) ctx_.DiagString += ", labile Esotropie";
       }
-      esocom(ctx_, r_.hdpp, r_.hdn, s_.DiagString, s_.augStr);
+      esocom(ctx_, r_.hdpp, r_.hdn);
     } else {
       callEsopar();
     }
-    ausvar(s_, s_.diagCount, s_.DiagString);
+    ausvar(ctx_);
   }
 
   bool verticalStage() {
+    stage("vertical");
     bool smallCentre = std::abs(r_.vdpp) <= 3 && std::abs(r_.vdo) <= 3 && std::abs(r_.vdu) <= 3;
     excursionLimited_ = !(smallCentre || (r_.raauf >= 6 && r_.raabw >= 9 && r_.laauf >= 6 && r_.laabw >= 9));
     if (smallCentre && ((std::abs(r_.vdli) <= 3 && std::abs(r_.vdre) <= 3) || r_.cdpp > 12)) return patterns();
@@ -178,10 +209,10 @@ class IndicationRun {
                           !group(DiagGroup::optParese);
     vdppSmall_ = std::abs(r_.vdpp) <= 3;
     computeRatios();
-    elevationGate();
-    depressionGate();
+    obliqueGate(kUpshoot);
+    obliqueGate(kDownshoot);
     verticalRectusStep();
-    return !s_.diagnosisFound;
+    return !ctx_.store.diagnosisFound;
   }
 
   void computeRatios() {
@@ -197,27 +228,57 @@ class IndicationRun {
   bool obliqueGateOpen(bool a, bool b) const { return (a || b) && !verticalRectusCase_ && !excursionLimited_; }
   bool signsDiffer() const { return sgn(r_.vdre) != sgn(r_.vdli); }
 
-  void elevationGate() {
-    bool a = r_.vdre < -3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
-    bool b = r_.vdli > 3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
+  // Up- and downshoot in adduction are one rule mirrored: the downshoot reads every vertical angle
+  // and the pattern's difference of up and down gaze with the opposite sign.
+  struct Shoot {
+    int sign;
+    const char* strabismus;
+    void (*routine)(RunContext&, const ObliqueSide&);
+    bool RunContext::*pattern;
+    bool IndicationRun::*done;
+  };
+  static constexpr Shoot kUpshoot{1, "sursoadductorius", sursoadd, &RunContext::significantVPattern,
+                                  &IndicationRun::sursoaddDone_};
+  static constexpr Shoot kDownshoot{-1, "deorsoadductorius", deorsoadd, &RunContext::significantAPattern,
+                                    &IndicationRun::deorsoaddDone_};
+
+  void obliqueGate(const Shoot& shoot) {
+    const int vdre = shoot.sign * r_.vdre, vdli = shoot.sign * r_.vdli, vdpp = shoot.sign * r_.vdpp;
+    bool a = vdre < -3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
+    bool b = vdli > 3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
     if (!obliqueGateOpen(a, b)) return;
-    if (r_.hdu - r_.hdo > 8) s_.significantVPattern = true;
-    if ((r_.vdli > 3 && (r_.vdpp < r_.vdli || vdppSmall_)) || (r_.vdli >= -2 && s_.significantVPattern)) {
-      s_.augStr = "RA";
-      sursoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
-      sursoaddDone_ = true;
-    } else if (r_.vdli > 3 && !vdppSmall_) {
-      ausvar(s_, s_.diagCount, noIndication("RA", "sursoadductorius"));
-    }
-    if ((r_.vdre < -3 && (r_.vdpp > r_.vdre || vdppSmall_)) || (r_.vdre <= 2 && s_.significantVPattern)) {
-      s_.augStr = "LA";
-      sursoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
-      sursoaddDone_ = true;
-    } else if (r_.vdre < -3 && !vdppSmall_) {
-      ausvar(s_, s_.diagCount, noIndication("LA", "sursoadductorius"));
-    }
+    note([&] { return std::string("Schrägmuskel-Prüfung (") + shoot.strabismus + "): " + val("vdre", r_.vdre) + ", " +
+                      val("vdli", r_.vdli) + ", " + val("vdpp", r_.vdpp) + ", " + val("hdo", r_.hdo) + ", " +
+                      val("hdu", r_.hdu); },
+         {&r_.vdre, &r_.vdli, &r_.vdpp, &r_.hdo, &r_.hdu});
+    if (shoot.sign < 0 && r_.hdu - r_.hdo > 3) return downshootWithVPattern(vdre, vdli);
+    bool& pattern = ctx_.*shoot.pattern;
+    if (shoot.sign * (r_.hdu - r_.hdo) > 8) pattern = true;
+    // The right eye's shoot shows as the left eye's deviation in left gaze, and the other way round.
+    if ((vdli > 3 && (vdpp < vdli || vdppSmall_)) || (vdli >= -2 && pattern))
+      runShoot(shoot, RightEye);
+    else if (vdli > 3 && !vdppSmall_)
+      ausvar(ctx_, noIndication("RA", shoot.strabismus));
+    if ((vdre < -3 && (vdpp > vdre || vdppSmall_)) || (vdre <= 2 && pattern))
+      runShoot(shoot, LeftEye);
+    else if (vdre < -3 && !vdppSmall_)
+      ausvar(ctx_, noIndication("LA", shoot.strabismus));
+  }
+
+  void runShoot(const Shoot& shoot, int eye) {
+    ctx_.augStr = eye == RightEye ? "RA" : "LA";
+    shoot.routine(ctx_, obliqueSide(eye));
+    ausvar(ctx_);
+    this->*shoot.done = true;
+  }
+
+  void downshootWithVPattern(int vdre, int vdli) {
+    if (vdli > 3)
+      ctx_.augStr = "RA";
+    else if (vdre < -3)
+      ctx_.augStr = "LA";
+    ausvar(ctx_, "Widersprüchliche Eingaben: Strab. deorsoadductorius " + ctx_.augStr + " mit V-Symptom?");
+    ctx_.store.diagnosisFound = true;
   }
 
   // The right eye adducts in left gaze and abducts in right gaze, the left eye the other way round.
@@ -234,103 +295,85 @@ class IndicationRun {
            strabismus + " " + eye + "!";
   }
 
-  void depressionGate() {
-    bool a = r_.vdre > 3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
-    bool b = r_.vdli < -3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
-    if (!obliqueGateOpen(a, b)) return;
-    if (r_.hdu - r_.hdo > 3) {
-      if (r_.vdli < -3)
-        s_.augStr = "RA";
-      else if (r_.vdre > 3)
-        s_.augStr = "LA";
-      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben: Strab. deorsoadductorius " + s_.augStr + " mit V-Symptom?");
-      s_.diagnosisFound = true;
-      return;
-    }
-    if (r_.hdo - r_.hdu > 8) s_.significantAPattern = true;
-    if ((r_.vdli < -3 && (r_.vdpp > r_.vdli || vdppSmall_)) || (r_.vdli <= 2 && s_.significantAPattern)) {
-      s_.augStr = "RA";
-      deorsoadd(ctx_, obliqueSide(RightEye), s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
-      deorsoaddDone_ = true;
-    } else if (r_.vdli < -3 && !vdppSmall_) {
-      ausvar(s_, s_.diagCount, noIndication("RA", "deorsoadductorius"));
-    }
-    if ((r_.vdre > 3 && (r_.vdpp < r_.vdre || vdppSmall_)) || (r_.vdre >= -2 && s_.significantAPattern)) {
-      s_.augStr = "LA";
-      deorsoadd(ctx_, obliqueSide(LeftEye), s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
-      deorsoaddDone_ = true;
-    } else if (r_.vdre > 3 && !vdppSmall_) {
-      ausvar(s_, s_.diagCount, noIndication("LA", "deorsoadductorius"));
-    }
-  }
-
   void verticalRectusStep() {
-    if (!verticalRectusCase_ && (sursoaddDone_ || deorsoaddDone_ || s_.diagnosisFound)) return;
+    if (!verticalRectusCase_ && (sursoaddDone_ || deorsoaddDone_ || ctx_.store.diagnosisFound)) return;
     bool up = sgn(r_.vdreo) != sgn(r_.vdlio) || sgn(r_.vdo) == sgn(r_.vdreo) || std::abs(r_.vdo) >= 3;
     bool primary = sgn(r_.vdpp) == sgn(r_.vdre) || sgn(r_.vdre) != sgn(r_.vdli) || std::abs(r_.vdpp) >= 3;
     bool down = sgn(r_.vdreu) != sgn(r_.vdliu) || sgn(r_.vdu) == sgn(r_.vdreu) || std::abs(r_.vdu) >= 3;
+    note([&] { return "Vertikale Recti: " + val("vdo", r_.vdo) + ", " + val("vdpp", r_.vdpp) + ", " +
+                      val("vdu", r_.vdu) + (up && primary && down ? " stimmig" : " widersprüchlich oder zu klein"); },
+         {&r_.vdo, &r_.vdpp, &r_.vdu, &r_.vdreo, &r_.vdlio, &r_.vdre, &r_.vdli, &r_.vdreu, &r_.vdliu});
     if (up && primary && down) {
       const VerticalFindings findings{r_.vdo,   r_.vdpp,  r_.vdu,   r_.cdpp, r_.raauf,
                                       r_.raabw, r_.laauf, r_.laabw, r_.zvert};
-      vrvd(ctx_, findings, s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
+      vrvd(ctx_, findings);
+      ausvar(ctx_);
     } else {
-      ausvar(s_, s_.diagCount, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
+      ausvar(ctx_, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");
     }
-    s_.diagnosisFound = true;
+    ctx_.store.diagnosisFound = true;
   }
 
   bool cycloOutOfRange() const { return std::abs(r_.cdu) > 15 || std::abs(r_.cdpp) > 12; }
 
   bool patterns() {
+    stage("patterns");
+    note([&] { return "kleine Vertikalwinkel: |" + val("vdpp", r_.vdpp) + "|, |" + val("vdo", r_.vdo) + "|, |" +
+                      val("vdu", r_.vdu) + "| ≤ 3; Muster aus " + val("hdo", r_.hdo) + ", " + val("hdpp", r_.hdpp) +
+                      ", " + val("hdu", r_.hdu); },
+         {&r_.vdpp, &r_.vdo, &r_.vdu, &r_.hdo, &r_.hdpp, &r_.hdu});
     if (!cycloOutOfRange()) {
-      s_.DiagString = "";
-      if (callPattern()) ausvar(s_, s_.diagCount, s_.DiagString);
+      ctx_.DiagString = "";
+      if (callPattern()) ausvar(ctx_);
     }
-    return !s_.diagnosisFound;
+    return !ctx_.store.diagnosisFound;
   }
 
   bool callPattern() {
-    auto& d = s_.DiagString;
     if (r_.hdu - r_.hdo > 7 && r_.hdu > r_.hdpp && r_.hdpp > r_.hdo)
-      vsymp(ctx_, d);
+      vsymp(ctx_);
     else if (r_.hdo - r_.hdu > 5 && r_.hdu < r_.hdpp && r_.hdpp < r_.hdo)
-      asymp(ctx_, d);
+      asymp(ctx_);
     else if (r_.hdpp - r_.hdu > 4 && r_.hdpp - r_.hdo > 4)
-      xsymp(ctx_, d);
+      xsymp(ctx_);
     else if (std::abs(r_.hdpp - r_.hdo) < 3 && r_.hdpp - r_.hdu > 4)
-      lambda(ctx_, d);
+      lambda(ctx_);
     else if (std::abs(r_.hdpp - r_.hdu) < 3 && r_.hdpp - r_.hdo > 7)
-      ysymp(ctx_, d);
+      ysymp(ctx_);
     else
       return false;
     return true;
   }
 
   bool cycloStage() {
+    stage("cyclo");
     if (cycloOutOfRange()) {
-      zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp, s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
-      s_.verticalConsidered = true;
-      s_.diagnosisFound = true;
+      note([&] { return "Zyklodeviation: |" + val("cdu", r_.cdu) + "| > 15 oder |" + val("cdpp", r_.cdpp) + "| > 12"; },
+           {&r_.cdu, &r_.cdpp});
+      zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp);
+      ausvar(ctx_);
+      ctx_.store.verticalConsidered = true;
+      ctx_.store.diagnosisFound = true;
     }
-    return !s_.diagnosisFound;
+    return !ctx_.store.diagnosisFound;
   }
 
   void headPostureStage() {
+    stage("headPosture");
     if (std::abs(r_.zhorz) > 9) {
-      horzh(ctx_, r_.zhorz, s_.DiagString);
-      ausvar(s_, s_.diagCount, s_.DiagString);
+      note([&] { return "Kopfdrehung: |" + val("zhorz", r_.zhorz) + "| > 9"; }, {&r_.zhorz});
+      horzh(ctx_, r_.zhorz);
+      ausvar(ctx_);
     }
     if (std::abs(r_.zvert) > 9) {
-      vertzh(ctx_, r_.zvert, s_.DiagString);
-      ausvar(s_, s_.diagCount, s_.DiagString);
+      note([&] { return "Kinnhebung oder -senkung: |" + val("zvert", r_.zvert) + "| > 9"; }, {&r_.zvert});
+      vertzh(ctx_, r_.zvert);
+      ausvar(ctx_);
     }
     if (std::abs(r_.zneig) > 9) {
-      neigzh(ctx_, r_.zneig, s_.DiagString, s_.augStr);
-      ausvar(s_, s_.diagCount, s_.DiagString);
+      note([&] { return "Kopfneigung: |" + val("zneig", r_.zneig) + "| > 9"; }, {&r_.zneig});
+      neigzh(ctx_, r_.zneig);
+      ausvar(ctx_);
     }
   }
 };
@@ -341,19 +384,32 @@ TextColour operationColour(const ResultStore& store) {
 
 }  // namespace
 
-IndicationOutput Indication(CaseRecord& record, ResultStore& store, bool hideLimitWarning) {
-  IndicationRun(record, store).analyse();
-  IndicationOutput out;
-  out.rawDoses = store.doseTables();
+IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
+                            Explanation* explanation) {
+  IndicationResult out;
+  ResultStore& store = out.store;
+  std::optional<Recorder> recorder;
+  if (explanation) recorder.emplace(record);
+  {
+    RunContext ctx(record, store);
+    ctx.augStr = previousEye;
+    if (recorder) ctx.recorder = &*recorder;
+    IndicationRun(ctx).analyse();
+    store.augStr = ctx.augStr;
+  }
+  out.rawDoses = store.doses;
+  const int16_t measuredRA = record.alra, measuredLA = record.alla;
   FinishingOutcome finishing = finishDoses(record, store);
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);
-  buildOperationLines(store);
+  CellLines shown;
+  buildOperationLines(store, explanation ? &shown : nullptr);
   out.indikationColour = operationColour(store);
   out.showLimitWarning = store.doseLimitExceeded && !hideLimitWarning;
   markNegligibleAsConsidered(record, store);
   out.hinweis = composeHinweis(store);
   out.indikation = composeIndikation(store);
+  if (explanation) *explanation = buildExplanation(*recorder, record, out, shown, measuredRA, measuredLA);
   return out;
 }
 

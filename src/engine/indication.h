@@ -3,6 +3,7 @@
 #include <string>
 
 #include "casedata/case_record.h"
+#include "casedata/explanation.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
@@ -10,7 +11,7 @@ namespace velaro {
 enum class TextColour { WindowText, Red, Blue };
 
 // What one run hands back to the caller; the engine itself opens no window.
-struct IndicationOutput {
+struct IndicationResult {
   std::string hinweis;     // text of txtHinweis, lines joined by CR LF
   std::string indikation;  // text of txtIndikation
   TextColour indikationColour = TextColour::Blue;
@@ -18,10 +19,14 @@ struct IndicationOutput {
   bool showWarn3 = false;         // open frmWarn3 with warn3Text
   std::string warn3Text;
   DoseTables rawDoses;  // the tables as the analysis left them, before finishing
+  ResultStore store;    // the lines, the finished tables and the flags
 };
 
-// One request: analysis, dose finishing and texts. Resets and fills `store`; of the record it only
-// changes an axial length of 0 to 24.
-IndicationOutput Indication(CaseRecord& record, ResultStore& store, bool hideLimitWarning);
+// One request: analysis, dose finishing and texts. Of the record it only changes an axial length of
+// 0 to 24. `previousEye` is the eye designation the previous run left (`store.augStr`); it is kept
+// when the squinting eye names none.
+// With `explanation`, the run also records why it proposed what it did.
+IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {},
+                            Explanation* explanation = nullptr);
 
 }  // namespace velaro

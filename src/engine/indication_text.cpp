@@ -10,16 +10,23 @@ namespace velaro {
 
 namespace {
 
-const char* const kMuscleNames[] = {"Rect. lateralis", "Rect. medialis", "Rect. superior",
-                                    "Rect. inferior",  "Obl. superior",  "Obl. inferior"};
-
-std::string muscleName(int muscle, int eye) {
-  return std::string(eye == RightEye ? "RA " : "LA ") + kMuscleNames[muscle - 1];
-}
 
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
-std::string direction(float amount) { return amount > 0 ? " Faltung " : " Rücklagerung "; }
+std::string direction(float amount) { return " " + std::string(amount > 0 ? kPlicationWord : kRecessionWord) + " "; }
+
+struct CellAt {
+  Table table;
+  int muscle;
+  int eye;
+};
+
+// Adds an operation line and, when asked, notes which cells it shows.
+void addLine(ResultStore& s, const std::string& line, CellLines* shown, std::initializer_list<CellAt> cells) {
+  if (shown && s.indicationLines.next() <= kLineSlots)
+    for (const CellAt& c : cells) shown->push_back({c.table, c.muscle, c.eye, line});
+  s.indicationLines.add(line);
+}
 
 struct ShiftWords {
   const char* marker;  // nullptr: 99 is an ordinary amount for this muscle
@@ -36,8 +43,8 @@ const ShiftWords kShiftWords[] = {
     {nullptr, " Ansatz zum hinteren Pol ", " Ansatz zum Limbus "},
 };
 
-void shiftLine(ResultStore& s, int muscle, int eye) {
-  float shift = s.doseShift(muscle, eye);
+void shiftLine(ResultStore& s, int muscle, int eye, CellLines* shown) {
+  float shift = s.doses.doseShift(muscle, eye);
   if (shift == 0) return;
   const ShiftWords& words = kShiftWords[muscle - 1];
   std::string line = muscleName(muscle, eye);
@@ -45,15 +52,16 @@ void shiftLine(ResultStore& s, int muscle, int eye) {
     line += words.marker;
   else
     line += (shift > 0 ? words.positive : words.negative) + mm(shift);
-  s.addIndicationLine(line);
+  addLine(s, line, shown, {{Table::Shift, muscle, eye}});
 }
 
-void rectusLines(ResultStore& s, int muscle, int eye) {
-  float main = s.doseMain(muscle, eye);
-  if (main != 0) s.addIndicationLine(muscleName(muscle, eye) + direction(main) + mm(main));
-  float faden = s.doseFaden(muscle, eye);
-  if (faden != 0) s.addIndicationLine(muscleName(muscle, eye) + " Fadenoperation " + mm(faden));
-  shiftLine(s, muscle, eye);
+void rectusLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
+  float main = s.doses.doseMain(muscle, eye);
+  if (main != 0) addLine(s, muscleName(muscle, eye) + direction(main) + mm(main), shown, {{Table::Main, muscle, eye}});
+  float faden = s.doses.doseFaden(muscle, eye);
+  if (faden != 0)
+    addLine(s, muscleName(muscle, eye) + " Fadenoperation " + mm(faden), shown, {{Table::Faden, muscle, eye}});
+  shiftLine(s, muscle, eye, shown);
 }
 
 bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
@@ -61,10 +69,10 @@ bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
   return eye == RightEye ? s.oblInfWholeRA : s.oblInfWholeLA;
 }
 
-void obliqueLines(ResultStore& s, int muscle, int eye) {
+void obliqueLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
   const std::string name = muscleName(muscle, eye);
-  float main = s.doseMain(muscle, eye);
-  float anterior = s.doseAnterior(muscle, eye);
+  float main = s.doses.doseMain(muscle, eye);
+  float anterior = s.doses.doseAnterior(muscle, eye);
   bool& whole = wholeMuscleFlag(s, muscle, eye);
   if (main != 0) {
     whole = std::fabs(main - anterior) <= 3 && main != kMarker;
@@ -73,15 +81,20 @@ void obliqueLines(ResultStore& s, int muscle, int eye) {
       line += muscle == OblSuperior ? " Tenotomie" : " Myotomie";
     else
       line += direction(main) + mm(main);
-    s.addIndicationLine(line);
+    // A whole muscle's line stands for its anterior part as well.
+    if (whole && anterior != 0)
+      addLine(s, line, shown, {{Table::Main, muscle, eye}, {Table::Anterior, muscle, eye}});
+    else
+      addLine(s, line, shown, {{Table::Main, muscle, eye}});
   }
-  if (anterior != 0 && !whole) s.addIndicationLine(name + " Vorderrand" + direction(anterior) + mm(anterior));
-  shiftLine(s, muscle, eye);
+  if (anterior != 0 && !whole)
+    addLine(s, name + " Vorderrand" + direction(anterior) + mm(anterior), shown, {{Table::Anterior, muscle, eye}});
+  shiftLine(s, muscle, eye, shown);
 }
 
-std::string joinSlots(const LineList& lines, int count) {
+std::string joinSlots(const LineList& lines) {
   std::string text = lines.slot(1);
-  for (int i = 2; i <= count; ++i) {
+  for (int i = 2; i <= lines.next(); ++i) {
     text += kLineBreak;
     if (i <= kLineSlots) text += lines.slot(i);
   }
@@ -107,6 +120,10 @@ bool anyAtMost4(const int16_t (&values)[N]) {
 
 }  // namespace
 
+std::string muscleName(int muscle, int eye) {
+  return std::string(eyeLabel(eye)) + " " + std::string(kMuscleNames[muscle - 1]);
+}
+
 std::string formatAmount(float amount) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(static_cast<double>(amount)));
@@ -116,13 +133,13 @@ std::string formatAmount(float amount) {
   return text;
 }
 
-void buildOperationLines(ResultStore& s) {
+void buildOperationLines(ResultStore& s, CellLines* shown) {
   for (int muscle = 1; muscle <= kMuscles; ++muscle) {
     for (int eye = RightEye; eye <= LeftEye; ++eye) {
       if (muscle <= RectInferior)
-        rectusLines(s, muscle, eye);
+        rectusLines(s, muscle, eye, shown);
       else
-        obliqueLines(s, muscle, eye);
+        obliqueLines(s, muscle, eye, shown);
     }
   }
 }
@@ -140,9 +157,9 @@ std::string composeHinweis(const ResultStore& s) {
   if (s.diagnosisLines.slot(1).empty() && !s.anyOperation)
     return std::string("Kein Indikationsvorschlag möglich. ") +
            "Schielwinkel zu klein, unvollständige oder widersprüchliche Daten? " + "Bitte Eingaben ändern!";
-  return joinSlots(s.diagnosisLines, s.diagCount) + notConsideredHint(s);
+  return joinSlots(s.diagnosisLines) + notConsideredHint(s);
 }
 
-std::string composeIndikation(const ResultStore& s) { return joinSlots(s.indicationLines, s.lineCount); }
+std::string composeIndikation(const ResultStore& s) { return joinSlots(s.indicationLines); }
 
 }  // namespace velaro

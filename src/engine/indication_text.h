@@ -1,20 +1,44 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
+#include <string_view>
 
 #include "casedata/case_record.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
 
-// One line per proposed operation into indicationLines.
-void buildOperationLines(ResultStore& store);
+// The operation line that shows a cell's amount.
+struct CellLine {
+  Table table;
+  int muscle;
+  int eye;
+  std::string line;
+};
+using CellLines = std::vector<CellLine>;
+
+// One line per proposed operation into indicationLines; `shown` learns which cells each line shows.
+void buildOperationLines(ResultStore& store, CellLines* shown = nullptr);
+// The words of the operation lines that readers of the indication text look for.
+inline constexpr std::array<std::string_view, kMuscles> kMuscleNames = {
+    "Rect. lateralis", "Rect. medialis", "Rect. superior", "Rect. inferior", "Obl. superior", "Obl. inferior"};
+inline constexpr std::string_view kRecessionWord = "Rücklagerung";
+inline constexpr std::string_view kPlicationWord = "Faltung";
+
+// "RA" or "LA", the eye an operation line begins with.
+constexpr std::string_view eyeLabel(int eye) { return eye == RightEye ? "RA" : "LA"; }
+
 
 // Marks negligible deviations as considered.
 void markNegligibleAsConsidered(const CaseRecord& record, ResultStore& store);
 
 std::string composeHinweis(const ResultStore& store);
 std::string composeIndikation(const ResultStore& store);
+
+// "RA Rect. lateralis", as the operation lines name a muscle.
+std::string muscleName(int muscle, int eye);
 
 // Absolute value with one decimal and a decimal comma.
 std::string formatAmount(float amount);

@@ -7,7 +7,7 @@ namespace velaro::form {
 
 // A text box starts with the record's text, so that the load's texts run the change handling where
 // they differ: the names are reset by nothing else.
-FormModel::FormModel(CaseRecord& record, ResultStore& store) : record_(record), store_(store) {
+FormModel::FormModel(CaseRecord& record) : record_(record) {
   for (const FieldSpec& spec : fieldCatalogue())
     texts_[index(spec.id)] = spec.text ? utf16(record.*spec.text) : utf16(spec.defaultText);
   resetOptions();

@@ -11,9 +11,7 @@
 #include "form/field_rules.h"
 #include "form/fill_rules.h"
 
-namespace velaro {
-class ResultStore;
-}
+namespace velaro {}
 
 namespace velaro::form {
 
@@ -47,7 +45,7 @@ struct OptionOutcome {
 // What "Indikation" leads to: the refusal of the box the user is in, or the engine's result.
 struct IndicationOutcome {
   std::optional<Refusal> refusal;
-  std::optional<IndicationOutput> output;
+  std::optional<IndicationResult> output;
 };
 
 // The working window without Qt: the texts of its boxes, the option frame, which boxes take
@@ -58,7 +56,7 @@ class FormModel {
  public:
   // The letter and name boxes start with the record's texts, the others with their defaults; load()
   // makes both agree for any record.
-  FormModel(CaseRecord& record, ResultStore& store);
+  explicit FormModel(CaseRecord& record);
 
   const std::u16string& text(FieldId id) const { return texts_[index(id)]; }
   FillMode fillMode() const { return fillMode_; }
@@ -70,6 +68,10 @@ class FormModel {
   std::optional<FieldId> lastChanged() const { return lastChanged_; }
   // The box the user entered and has not yet left with an accepted entry.
   std::optional<FieldId> activeBox() const { return active_; }
+  // The result of the last "Indikation" since the load; empty before it.
+  const std::optional<IndicationResult>& lastResult() const { return lastResult_; }
+  // Why the last "Indikation" proposed what it did; empty before it.
+  const std::optional<Explanation>& lastExplanation() const { return lastExplanation_; }
 
   // Key typed: what the key does to the box's text before the box inserts it (Backspace as
   // kBackspace).
@@ -113,7 +115,9 @@ class FormModel {
   void setColumnModes(bool allAndColumn, bool row);
 
   CaseRecord& record_;
-  ResultStore& store_;
+  std::optional<IndicationResult> lastResult_;
+  std::optional<Explanation> lastExplanation_;
+  std::string lastEye_;  // the eye designation of the last run; a new case does not reset it
   std::array<std::u16string, kFieldCount> texts_;
   FillMode fillMode_ = FillMode::SingleValue;
   DiagGroup group_ = DiagGroup::None;

@@ -30,14 +30,19 @@ static_assert(listsEveryFieldOnce(), "the load sets every box once");
 }  // namespace
 
 void FormModel::load() {
-  initCaseData(record_, store_);
+  initCaseData(record_);
+  lastResult_.reset();
+  lastExplanation_.reset();
   resetOptions();
   for (FieldId id : kLoadOrder) setText(id, utf16(field(id).defaultText));
 }
 
 IndicationOutcome FormModel::indication(bool hideLimitWarning) {
   if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal, std::nullopt};
-  return {std::nullopt, Indication(record_, store_, hideLimitWarning)};
+  lastExplanation_.emplace();
+  lastResult_ = Indication(record_, hideLimitWarning, lastEye_, &*lastExplanation_);
+  lastEye_ = lastResult_->store.augStr;
+  return {std::nullopt, lastResult_};
 }
 
 }  // namespace velaro::form

@@ -59,8 +59,8 @@ TEST(EngineCommand, AmountsReadBackAsTheExactSinglePrecisionValues) {
   velaro::CaseRecord record;
   record.hdpp = record.hdn = record.hdo = record.hdu = 20;
   record.alra = 26;
-  velaro::ResultStore store;
-  velaro::IndicationOutput output = velaro::Indication(record, store, false);
+  velaro::IndicationResult output = velaro::Indication(record, false);
+  const velaro::ResultStore& store = output.store;
 
   Result r = runCommand({"hdpp=20", "hdn=20", "hdo=20", "hdu=20", "alra=26"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -70,9 +70,9 @@ TEST(EngineCommand, AmountsReadBackAsTheExactSinglePrecisionValues) {
     EXPECT_EQ(static_cast<float>(result["rawDoses"]["doseMain"][muscle]["RA"].get<double>()),
               output.rawDoses.doseMain(m, velaro::RightEye));
     EXPECT_EQ(static_cast<float>(result["doses"]["doseMain"][muscle]["RA"].get<double>()),
-              store.doseMain(m, velaro::RightEye));
+              store.doses.doseMain(m, velaro::RightEye));
   }
-  EXPECT_NE(store.doseMain(velaro::RectLateralis, velaro::RightEye), 0);
+  EXPECT_NE(store.doses.doseMain(velaro::RectLateralis, velaro::RightEye), 0);
 }
 
 struct BadInput {

@@ -107,8 +107,7 @@ class VelaroEndToEndTest : public QObject {
     QCOMPARE(session->state().record.hdn, 20);
 
     velaro::CaseRecord record = session->state().record;
-    velaro::ResultStore store;
-    const std::string expected = velaro::Indication(record, store, false).indikation;
+    const std::string expected = velaro::Indication(record, false).indikation;
 
     QTest::mouseClick(control<QPushButton>(form, "cmdIndication"), Qt::LeftButton);
     auto* operations = control<QPlainTextEdit>(form, "txtIndikation");

@@ -11,16 +11,18 @@
 // A whole run on one record, kept together for assertions.
 struct CaseRun {
   velaro::CaseRecord record;
-  velaro::ResultStore store;
-  velaro::IndicationOutput out;
+  velaro::IndicationResult out;
+  const velaro::ResultStore& store;
 
-  explicit CaseRun(velaro::CaseRecord r, bool hideLimitWarning = false) : record(std::move(r)) {
-    out = velaro::Indication(record, store, hideLimitWarning);
-  }
-  float main(int muscle, int eye) const { return store.doseMain(muscle, eye); }
-  float faden(int muscle, int eye) const { return store.doseFaden(muscle, eye); }
-  float shift(int muscle, int eye) const { return store.doseShift(muscle, eye); }
-  float anterior(int muscle, int eye) const { return store.doseAnterior(muscle, eye); }
+  explicit CaseRun(velaro::CaseRecord r, bool hideLimitWarning = false)
+      : record(std::move(r)), out(velaro::Indication(record, hideLimitWarning)), store(out.store) {}
+  CaseRun(const CaseRun&) = delete;
+  CaseRun& operator=(const CaseRun&) = delete;
+
+  float main(int muscle, int eye) const { return store.doses.doseMain(muscle, eye); }
+  float faden(int muscle, int eye) const { return store.doses.doseFaden(muscle, eye); }
+  float shift(int muscle, int eye) const { return store.doses.doseShift(muscle, eye); }
+  float anterior(int muscle, int eye) const { return store.doses.doseAnterior(muscle, eye); }
   float rawMain(int muscle, int eye) const { return out.rawDoses.doseMain(muscle, eye); }
   const std::string& line(int slot) const { return store.diagnosisLines.slot(slot); }
 };

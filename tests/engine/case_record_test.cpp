@@ -66,7 +66,6 @@ std::vector<int16_t> measurements(const CaseRecord& r) {
 
 TEST(InitCaseData, RestoresTheDefaultsAndKeepsThePatient) {
   CaseRecord r;
-  ResultStore store;
   r.hdpp = r.vdu = r.cdo = r.hdn = r.zneig = 9;
   r.alra = 0;
   r.nrc = "J";
@@ -75,11 +74,7 @@ TEST(InitCaseData, RestoresTheDefaultsAndKeepsThePatient) {
   r.name = "Muster";
   r.dobirth = Date{1990, 2, 3};
   r.diagGroup = DiagGroup::optParese;
-  store.doseMain(RectMedialis, LeftEye) = 5;
-  store.doseShift(OblSuperior, RightEye) = 99;
-  ausvar(store, store.diagCount, "alt");
-  store.addIndicationLine("alt");
-  initCaseData(r, store);
+  initCaseData(r);
 
   CaseRecord defaults;
   defaults.name = "Muster";
@@ -94,10 +89,6 @@ TEST(InitCaseData, RestoresTheDefaultsAndKeepsThePatient) {
   EXPECT_EQ(r.name, "Muster");
   EXPECT_EQ(r.dobirth, defaults.dobirth);
   EXPECT_EQ(r.diagGroup, DiagGroup::optParese);
-  EXPECT_EQ(store.doseMain(RectMedialis, LeftEye), 0);
-  EXPECT_EQ(store.doseShift(OblSuperior, RightEye), 0);
-  EXPECT_EQ(store.diagnosisLines.slot(1), "");
-  EXPECT_EQ(store.indicationLines.slot(1), "");
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ struct Input {
 struct Outcome {
   std::string line;
   std::string augStr;
-  int eyeIdx;
 };
 
 struct EsocomCase {
@@ -67,10 +66,9 @@ class Esocom : public testing::TestWithParam<EsocomCase> {};
 TEST_P(Esocom, ClassifiesAndDosesTheRawAmounts) {
   const EsocomCase& c = GetParam();
   CaseRun run{concomitantEso(c.in.hdpp, c.in.hdn, c.in.group, c.in.nrc, c.in.sqe)};
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
   EXPECT_EQ(run.line(1), c.expected.line);
   EXPECT_EQ(run.store.augStr, c.expected.augStr);
-  EXPECT_EQ(run.store.eyeIdx, c.expected.eyeIdx);
   EXPECT_FALSE(run.store.diagnosisFound);
   expectRawCells(run.out.rawDoses, c.cells);
 }
@@ -80,162 +78,162 @@ const EsocomCase kEsocomCases[] = {
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172; lateral +h, medial -h, single precision.
     {"BasicEqualAngles",
      {20, 20, None, "N", "R"},
-     {kInfantile + ", Basistyp", "RA", 1},
+     {kInfantile + ", Basistyp", "RA"},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
     // The amounts of BasicEqualAngles.
     {"BasicLeftEye",
      {20, 20, None, "N", "L"},
-     {kInfantile + ", Basistyp", "LA", 2},
+     {kInfantile + ", Basistyp", "LA"},
      {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
     // The amounts of BasicEqualAngles.
     {"BasicBothEyesSquintingDosesLeft",
      {20, 20, None, "N", "B"},
-     {kInfantile + ", Basistyp", "BA", 2},
+     {kInfantile + ", Basistyp", "BA"},
      {{M, 1, 2, 5.901723384857178f}, {M, 2, 2, -5.901723384857178f}}},
     // The amounts of BasicEqualAngles.
     {"BasicNormalCorrespondence",
      {20, 20, None, "J", "R"},
-     {kNormo + ", Basistyp", "RA", 1},
+     {kNormo + ", Basistyp", "RA"},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
     // h = D(0.75, 25) / 2 = 0.75 * 25^0.9 / 2 = 6.79481; lateral +h, medial -h, single precision.
     {"BasicTwentyFiveIsNotVeryLarge",
      {25, 25, None, "N", "R"},
-     {kInfantile + ", Basistyp", "RA", 1},
+     {kInfantile + ", Basistyp", "RA"},
      {{M, 1, 1, 6.794809341430664f}, {M, 2, 1, -6.794809341430664f}}},
     // h = D(0.75, 26) / 2 = 0.75 * 26^0.896 / 2 = 6.94780; lateral +h, medial -h, single precision.
     {"BasicTwentySixIsVeryLarge",
      {26, 26, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kVeryLarge, "RA", 1},
+     {kInfantile + ", Basistyp" + kVeryLarge, "RA"},
      {{M, 1, 1, 6.947801113128662f}, {M, 2, 1, -6.947801113128662f}}},
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172; lateral +h, medial -h, single precision.
     {"BasicDistanceLargerByThreeIsEqual",
      {20, 17, None, "N", "R"},
-     {kInfantile + ", Basistyp", "RA", 1},
+     {kInfantile + ", Basistyp", "RA"},
      {{M, 1, 1, 5.901723384857178f}, {M, 2, 1, -5.901723384857178f}}},
     // h = D(0.75, 17) / 2 = 0.75 * 17^0.932 / 2 = 5.25787; lateral +h, medial -h, single precision.
     {"BasicNearLargerByThreeIsEqual",
      {17, 20, None, "N", "R"},
-     {kInfantile + ", Basistyp", "RA", 1},
+     {kInfantile + ", Basistyp", "RA"},
      {{M, 1, 1, 5.257867813110352f}, {M, 2, 1, -5.257867813110352f}}},
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
     // y = D(0.75, 4) = 2.93419: h + y/3 = 6.87979, -(h - y/4) = -5.16818, single precision.
     {"BasicDistanceLargerByFour",
      {20, 16, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kFar, "RA", 1},
+     {kInfantile + ", Basistyp" + kFar, "RA"},
      {{M, 1, 1, 6.879786968231201f}, {M, 2, 1, -5.16817569732666f}}},
     // h = D(0.75, 16) / 2 = 0.75 * 16^0.936 / 2 = 5.02444;
     // y = D(0.75, 4) = 2.93419: h - y/4 = 4.29089, -(h + y/3) = -6.00250, single precision.
     {"BasicNearLargerByFour",
      {16, 20, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kNear, "RA", 1},
+     {kInfantile + ", Basistyp" + kNear, "RA"},
      {{M, 1, 1, 4.290891170501709f}, {M, 2, 1, -6.00250244140625f}}},
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
     // y = D(0.75, 6) = 4.31059: h + y/3 = 7.33859, -(h - y/4) = -4.82408, single precision.
     {"BasicDistanceLargerBySix",
      {20, 14, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kFar, "RA", 1},
+     {kInfantile + ", Basistyp" + kFar, "RA"},
      {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
     // h = D(0.75, 14) / 2 = 0.75 * 14^0.944 / 2 = 4.52873;
     // y = D(0.75, 6) = 4.31059: h - y/4 = 3.45108, -(h + y/3) = -5.96559, single precision.
     {"BasicNearLargerBySix",
      {14, 20, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kNear, "RA", 1},
+     {kInfantile + ", Basistyp" + kNear, "RA"},
      {{M, 1, 1, 3.4510791301727295f}, {M, 2, 1, -5.965590953826904f}}},
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
     // y = D(0.75, 7) = 4.97160: h + y/3 = 7.55892, -(h - y/4) = -4.65882, single precision.
     {"BasicDistanceLargerBySeven",
      {20, 13, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kFar, "RA", 1},
+     {kInfantile + ", Basistyp" + kFar, "RA"},
      {{M, 1, 1, 7.558924674987793f}, {M, 2, 1, -4.658822536468506f}}},
     // h = D(0.75, 10) / 2 = 0.75 * 10^0.96 / 2 = 3.42004;
     // y = D(0.75, 7) = 4.97160: h - y/4 = 2.17714, -(h + y/3) = -5.07724, single precision.
     {"BasicNearLargerBySeven",
      {10, 17, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kNear, "RA", 1},
+     {kInfantile + ", Basistyp" + kNear, "RA"},
      {{M, 1, 1, 2.1771395206451416f}, {M, 2, 1, -5.077241897583008f}}},
     // h = D(0.75, 2) / 2 = 0.74585, y = D(0.75, 7) = 4.97160: h - y/4 = -0.497 < 0 leaves the lateral
     // rectus alone; medial rectus -(h + y/3) = -2.40305, single precision.
     {"BasicNegativeDistanceAngleCountsByItsSize",
      {-2, 5, None, "N", "R"},
-     {kInfantile + ", Basistyp" + kNear, "RA", 1},
+     {kInfantile + ", Basistyp" + kNear, "RA"},
      {{M, 2, 1, -2.4030539989471436f}}},
     // h = D(0.75, 20) / 2 = 0.75 * 20^0.92 / 2 = 5.90172;
     // y = D(0.75, 6) = 4.31059: h + y/3 = 7.33859, -(h - y/4) = -4.82408, single precision.
     {"BasicLabile",
      {20, 14, LabET, "N", "R"},
-     {kLabile + ", Basistyp, geringgradig labile Esotropie" + kFar, "RA", 1},
+     {kLabile + ", Basistyp, geringgradig labile Esotropie" + kFar, "RA"},
      {{M, 1, 1, 7.338587284088135f}, {M, 2, 1, -4.824075698852539f}}},
     // Divergence insufficiency: distance angle larger by more than 7.
     // D(0.9, 20) / 2 = 0.9 * 20^0.92 / 2 = 7.08207 on both lateral recti, single precision.
     {"DivergenceByEight",
      {20, 12, None, "N", "R"},
-     {kInfantile + ", Divergenzschwäche", "RA", 1},
+     {kInfantile + ", Divergenzschwäche", "RA"},
      {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
     {"DivergenceLeavesTheEyeDesignation",
      {20, 10, None, "N", "L"},
-     {kInfantile + ", Divergenzschwäche", "LA", 1},
+     {kInfantile + ", Divergenzschwäche", "LA"},
      {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
     {"DivergenceLabile",
      {20, 10, LabET, "N", "R"},
-     {kLabile + ", Divergenzschwäche, trotz labiler Esotropie?", "RA", 1},
+     {kLabile + ", Divergenzschwäche, trotz labiler Esotropie?", "RA"},
      {{M, 1, 1, 7.08206844329834f}, {M, 1, 2, 7.08206844329834f}}},
     // Convergence excess: near angle larger by more than 7.
     {"ExcessSmallDistanceAngleOnlySutures",
      {5, 15, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{F, 2, 1, 14}, {F, 2, 2, 14}}},
     {"ExcessSevenDegreesOnlySutures",
      {7, 15, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 8 = 3; -z/2 = -1.5.
     {"ExcessEightDegreesStraightLine",
      {8, 16, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -1.5f}, {M, 2, 2, -1.5f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 10 = 3.75; -z/2 = -1.875.
     {"ExcessTenDegrees",
      {10, 20, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 10 = 3.75; -z/2 = -1.875.
     {"ExcessNearLargerByEight",
      {10, 18, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -1.875f}, {M, 2, 2, -1.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 14 = 5.25; -z/2 = -2.625.
     {"ExcessFourteenStaysOnTheLine",
      {14, 30, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -2.625f}, {M, 2, 2, -2.625f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // S = 15 + (23 - 15) / 2 = 19; z = D(0.75, 19) = 11.39278; -z/2 = -5.69639, single precision.
     {"ExcessFifteenTakesTheCurve",
      {15, 23, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess", "bds.", 1},
+     {kInfantile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -5.696388244628906f}, {M, 2, 2, -5.696388244628906f}}},
     // S = 16 + (30 - 16) / 2 = 23; z = D(0.75, 23) = 12.92737; -z/2 = -6.46368, single precision.
     {"ExcessCurveAboveTwelveOffersCombinedOperation",
      {16, 30, None, "N", "R"},
-     {kInfantile + ", Konvergenzexzess" + kExcessAlternative, "bds.", 1},
+     {kInfantile + ", Konvergenzexzess" + kExcessAlternative, "bds."},
      {{M, 2, 1, -6.463684558868408f}, {M, 2, 2, -6.463684558868408f}}},
     // z = 0.5 * 0.75 * 16 = 6; -z/2 = -3.
     {"ExcessLabileStaysOnTheLine",
      {16, 30, LabET, "N", "R"},
-     {kLabile + ", Konvergenzexzess", "bds.", 1},
+     {kLabile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -3.0f}, {M, 2, 2, -3.0f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     {"ExcessLabileWithNormalCorrespondence",
      {16, 30, LabET, "J", "R"},
-     {kNormo + ", Konvergenzexzess", "bds.", 1},
+     {kNormo + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -3.0f}, {M, 2, 2, -3.0f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 26 = 9.75; -z/2 = -4.875.
     {"ExcessLabileTwentySixNoAlternative",
      {26, 34, LabET, "N", "R"},
-     {kLabile + ", Konvergenzexzess", "bds.", 1},
+     {kLabile + ", Konvergenzexzess", "bds."},
      {{M, 2, 1, -4.875f}, {M, 2, 2, -4.875f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
     // z = 0.5 * 0.75 * 27 = 10.125; -z/2 = -5.0625.
     {"ExcessLabileTwentySevenOffersCombinedOperation",
      {27, 35, LabET, "N", "R"},
-     {kLabile + ", Konvergenzexzess" + kLabileAlternative, "bds.", 1},
+     {kLabile + ", Konvergenzexzess" + kLabileAlternative, "bds."},
      {{M, 2, 1, -5.0625f}, {M, 2, 2, -5.0625f}, {F, 2, 1, 14}, {F, 2, 2, 14}}},
 };
 
@@ -262,11 +260,10 @@ TEST(Kkon, DistanceLargerWithoutDistanceAngleLeavesTheMedialRectusAlone) {
   ResultStore store;
   RunContext ctx{r, store};
   const int16_t hdpp = 0, hdn = -7;
-  std::string diag;
-  kkon(ctx, hdpp, hdn, diag);
-  EXPECT_FLOAT_EQ(store.doseMain(RectLateralis, RightEye), 1.6572014f);
-  EXPECT_EQ(store.doseMain(RectMedialis, RightEye), 0.0f);
-  EXPECT_EQ(diag, kFar);
+  kkon(ctx, hdpp, hdn);
+  EXPECT_FLOAT_EQ(store.doses.doseMain(RectLateralis, RightEye), 1.6572014f);
+  EXPECT_EQ(store.doses.doseMain(RectMedialis, RightEye), 0.0f);
+  EXPECT_EQ(ctx.DiagString, kFar);
 }
 
 struct FinishedCase {

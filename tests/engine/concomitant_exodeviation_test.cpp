@@ -129,7 +129,7 @@ class Exocom : public testing::TestWithParam<ExocomCase> {};
 TEST_P(Exocom, ClassifiesAndDosesTheRawAmounts) {
   const ExocomCase& c = GetParam();
   CaseRun run{concomitantExo(c.hdpp, c.hdn, c.nrc, c.sqe)};
-  ASSERT_EQ(run.store.diagCount, static_cast<int>(c.lines.size()) + 1);
+  ASSERT_EQ(run.store.diagnosisLines.next(), static_cast<int>(c.lines.size()) + 1);
   for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(run.line(static_cast<int>(i) + 1), c.lines[i]);
   expectRawCells(run.out.rawDoses, c.cells);
   EXPECT_EQ(run.store.augStr, std::string(c.sqe) + "A") << "the eye designation is never changed";
@@ -138,13 +138,6 @@ TEST_P(Exocom, ClassifiesAndDosesTheRawAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Exocom, testing::ValuesIn(kExocomCases),
                          [](const testing::TestParamInfo<ExocomCase>& info) { return info.param.name; });
-
-TEST(ExocomEye, ExcessOnBothEyesStillSelectsTheSquintingEye) {
-  for (const char* sqe : {"R", "L"}) {
-    CaseRun run{concomitantExo(-20, -10, "N", sqe)};
-    EXPECT_EQ(run.store.eyeIdx, std::string(sqe) == "R" ? RightEye : LeftEye) << sqe;
-  }
-}
 
 struct ExocomOutput {
   const char* name;

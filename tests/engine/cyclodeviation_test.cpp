@@ -28,7 +28,7 @@ TEST_P(Cyclodeviation, ExcyclodeviationDosesBothSuperiorObliquesAndEndsTheAnalys
   r.hdu = c.hdu;
   r.zhorz = 20;  // would add a line if the analysis went on
   CaseRun run{r};
-  ASSERT_EQ(run.store.diagCount, 2);
+  ASSERT_EQ(run.store.diagnosisLines.next(), 2);
   EXPECT_EQ(run.line(1), c.diagnosis);
   const DoseTables& raw = run.out.rawDoses;
   for (int eye : {RightEye, LeftEye}) {
@@ -64,7 +64,7 @@ TEST(CyclodeviationStage, LimitsAreStrict) {
   r.cdpp = 12;
   r.cdu = 15;
   CaseRun run{r};
-  EXPECT_EQ(run.store.diagCount, 1);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 1);
   EXPECT_EQ(run.out.rawDoses.doseAnterior(OblSuperior, RightEye), 0);
   EXPECT_EQ(run.store.augStr, "RA");
 }

@@ -41,11 +41,11 @@ class DoseRounding : public testing::TestWithParam<Rounding> {};
 TEST_P(DoseRounding, ScalesByAxialLengthAndRoundsToHalfMillimetresPerEye) {
   const Rounding& c = GetParam();
   Finished f = finish(c.axialLength, c.axialLength, [&](ResultStore& s) {
-    s.doseMain(RectMedialis, RightEye) = c.raw;
-    s.doseMain(RectMedialis, LeftEye) = c.raw;
+    s.doses.doseMain(RectMedialis, RightEye) = c.raw;
+    s.doses.doseMain(RectMedialis, LeftEye) = c.raw;
   });
-  EXPECT_EQ(f.store.doseMain(RectMedialis, RightEye), c.right);
-  EXPECT_EQ(f.store.doseMain(RectMedialis, LeftEye), c.left);
+  EXPECT_EQ(f.store.doses.doseMain(RectMedialis, RightEye), c.right);
+  EXPECT_EQ(f.store.doses.doseMain(RectMedialis, LeftEye), c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,17 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DoseFinishing, MissingAxialLengthCountsAs24AndIsWrittenBack) {
   Finished f = finish(0, 0, [](ResultStore& s) {
-    s.doseFaden(RectMedialis, RightEye) = 14;
-    s.doseFaden(RectMedialis, LeftEye) = 14;
+    s.doses.doseFaden(RectMedialis, RightEye) = 14;
+    s.doses.doseFaden(RectMedialis, LeftEye) = 14;
   });
   EXPECT_EQ(f.record.alra, 24);
   EXPECT_EQ(f.record.alla, 24);
-  EXPECT_EQ(f.store.doseFaden(RectMedialis, RightEye), 14.0f);
-  EXPECT_EQ(f.store.doseFaden(RectMedialis, LeftEye), 14.0f);
+  EXPECT_EQ(f.store.doses.doseFaden(RectMedialis, RightEye), 14.0f);
+  EXPECT_EQ(f.store.doses.doseFaden(RectMedialis, LeftEye), 14.0f);
 }
 
 struct Limit {
-  DoseTable ResultStore::*table;
+  DoseTable DoseTables::*table;
   int muscle;
   float amount;
   bool exceeded;
@@ -83,33 +83,33 @@ class DoseLimits : public testing::TestWithParam<Limit> {};
 
 TEST_P(DoseLimits, AmountBeyondItsLimitIsFlaggedAndCountsAsOperation) {
   const Limit& c = GetParam();
-  Finished f = finish(24, 24, [&](ResultStore& s) { (s.*c.table)(c.muscle, LeftEye) = c.amount; });
+  Finished f = finish(24, 24, [&](ResultStore& s) { (s.doses.*c.table)(c.muscle, LeftEye) = c.amount; });
   EXPECT_EQ(f.store.doseLimitExceeded, c.exceeded);
   EXPECT_TRUE(f.store.anyOperation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DoseLimits,
-                         testing::Values(Limit{&ResultStore::doseMain, RectLateralis, -6.5f, false},
-                                         Limit{&ResultStore::doseMain, RectSuperior, 7.0f, true},
-                                         Limit{&ResultStore::doseMain, OblSuperior, -12.0f, false},
-                                         Limit{&ResultStore::doseMain, OblSuperior, 12.5f, true},
-                                         Limit{&ResultStore::doseMain, OblSuperior, 99.0f, false},
-                                         Limit{&ResultStore::doseMain, OblInferior, 99.0f, false},
-                                         Limit{&ResultStore::doseMain, OblInferior, -10.5f, true},
-                                         Limit{&ResultStore::doseMain, OblInferior, -99.0f, true},
-                                         Limit{&ResultStore::doseAnterior, OblSuperior, 12.5f, true},
-                                         Limit{&ResultStore::doseAnterior, OblInferior, 10.0f, false},
-                                         Limit{&ResultStore::doseFaden, RectLateralis, 21.0f, false},
-                                         Limit{&ResultStore::doseFaden, RectLateralis, 21.5f, true},
-                                         Limit{&ResultStore::doseFaden, RectMedialis, 15.5f, true},
-                                         Limit{&ResultStore::doseFaden, RectInferior, 15.0f, false},
-                                         Limit{&ResultStore::doseShift, RectSuperior, 99.0f, false},
-                                         Limit{&ResultStore::doseShift, OblSuperior, 40.0f, false}));
+                         testing::Values(Limit{&DoseTables::doseMain, RectLateralis, -6.5f, false},
+                                         Limit{&DoseTables::doseMain, RectSuperior, 7.0f, true},
+                                         Limit{&DoseTables::doseMain, OblSuperior, -12.0f, false},
+                                         Limit{&DoseTables::doseMain, OblSuperior, 12.5f, true},
+                                         Limit{&DoseTables::doseMain, OblSuperior, 99.0f, false},
+                                         Limit{&DoseTables::doseMain, OblInferior, 99.0f, false},
+                                         Limit{&DoseTables::doseMain, OblInferior, -10.5f, true},
+                                         Limit{&DoseTables::doseMain, OblInferior, -99.0f, true},
+                                         Limit{&DoseTables::doseAnterior, OblSuperior, 12.5f, true},
+                                         Limit{&DoseTables::doseAnterior, OblInferior, 10.0f, false},
+                                         Limit{&DoseTables::doseFaden, RectLateralis, 21.0f, false},
+                                         Limit{&DoseTables::doseFaden, RectLateralis, 21.5f, true},
+                                         Limit{&DoseTables::doseFaden, RectMedialis, 15.5f, true},
+                                         Limit{&DoseTables::doseFaden, RectInferior, 15.0f, false},
+                                         Limit{&DoseTables::doseShift, RectSuperior, 99.0f, false},
+                                         Limit{&DoseTables::doseShift, OblSuperior, 40.0f, false}));
 
 TEST(DoseFinishing, CellsNotExaminedDoNotCountAsOperation) {
   Finished f = finish(24, 24, [](ResultStore& s) {
-    s.doseAnterior(RectLateralis, RightEye) = 30;
-    s.doseFaden(OblSuperior, RightEye) = 30;
+    s.doses.doseAnterior(RectLateralis, RightEye) = 30;
+    s.doses.doseFaden(OblSuperior, RightEye) = 30;
   });
   EXPECT_FALSE(f.store.anyOperation);
   EXPECT_FALSE(f.store.doseLimitExceeded);
@@ -130,10 +130,10 @@ class RectusCount : public testing::TestWithParam<Recti> {};
 TEST_P(RectusCount, MoreThanTwoRectiInOneEyeComposeTheWarning) {
   const Recti& c = GetParam();
   Finished f = finish(24, 24, [&](ResultStore& s) {
-    for (int m = RectLateralis; m < RectLateralis + c.right; ++m) s.doseMain(m, RightEye) = 3;
-    for (int m = RectLateralis; m < RectLateralis + c.left; ++m) s.doseMain(m, LeftEye) = -3;
-    s.doseFaden(RectInferior, RightEye) = 10;  // a suture alone does not count
-    s.doseShift(RectInferior, LeftEye) = 99;   // nor does a transposition
+    for (int m = RectLateralis; m < RectLateralis + c.right; ++m) s.doses.doseMain(m, RightEye) = 3;
+    for (int m = RectLateralis; m < RectLateralis + c.left; ++m) s.doses.doseMain(m, LeftEye) = -3;
+    s.doses.doseFaden(RectInferior, RightEye) = 10;  // a suture alone does not count
+    s.doses.doseShift(RectInferior, LeftEye) = 99;   // nor does a transposition
   });
   EXPECT_EQ(f.store.rectusCountRA, c.right);
   EXPECT_EQ(f.store.rectusCountLA, c.left);
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RectusCount,
 
 TEST(DoseFinishing, RectiWarningTextIsComposedInFull) {
   Finished f = finish(24, 24, [](ResultStore& s) {
-    for (int m = RectLateralis; m <= RectInferior; ++m) s.doseMain(m, LeftEye) = 2;
+    for (int m = RectLateralis; m <= RectInferior; ++m) s.doses.doseMain(m, LeftEye) = 2;
   });
   EXPECT_EQ(f.outcome.warn3Text,
             "Achtung: Für das linke Auge hat VELARO Eingriffe an mehr als zwei geraden Augenmuskeln errechnet. "

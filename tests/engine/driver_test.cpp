@@ -28,18 +28,18 @@ TEST(Driver, DefaultRecordGivesTheNoProposalMessage) {
   EXPECT_EQ(run.out.hinweis, kNoProposal);
   EXPECT_EQ(run.out.indikation, "");
   EXPECT_EQ(run.out.indikationColour, TextColour::Blue);
-  EXPECT_EQ(run.store.diagCount, 1);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 1);
   EXPECT_FALSE(run.store.anyOperation);
   EXPECT_FALSE(run.store.diagnosisFound);
 }
 
 TEST(Driver, EyeDesignationFollowsTheSquintingEyeAndOtherwiseCarriesOver) {
   CaseRecord r;
-  ResultStore store;
+  std::string previous;
   for (auto [sqe, aug] : {std::pair{"L", "LA"}, {"B", "BA"}, {"", "BA"}, {"R", "RA"}, {"x", "RA"}}) {
     r.sqe = sqe;
-    Indication(r, store, false);
-    EXPECT_EQ(store.augStr, aug) << "sqe " << sqe;
+    previous = Indication(r, false, previous).store.augStr;
+    EXPECT_EQ(previous, aug) << "sqe " << sqe;
   }
 }
 
@@ -128,7 +128,7 @@ TEST_P(ConcomitantEsoPreset, NamesTheDiagnosisBeforeTheClassification) {
   r.nrc = GetParam().nrc;
   CaseRun run{r};
   EXPECT_EQ(run.line(1), GetParam().line);
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,7 +196,7 @@ TEST(Driver, FourthNervePalsyOfBothEyesWithLargeCyclodeviationRunsOnlyTheCycloSt
   r.cdpp = 14;
   r.diagGroup = DiagGroup::optN4Par;
   CaseRun run{r};
-  EXPECT_EQ(run.store.diagCount, 2);  // zyklo alone
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);  // zyklo alone
   EXPECT_TRUE(run.store.diagnosisFound);
   EXPECT_TRUE(run.store.verticalConsidered);
   EXPECT_TRUE(endsWith(run.out.hinweis,
@@ -207,20 +207,19 @@ TEST(Driver, FourthNervePalsyOfBothEyesWithLargeCyclodeviationRunsOnlyTheCycloSt
 TEST(Driver, HeadPostureRoutinesRunIndependentlyAboveNineDegrees) {
   CaseRecord r;
   r.zhorz = 9;
-  EXPECT_EQ(CaseRun{r}.store.diagCount, 1);
+  EXPECT_EQ(CaseRun{r}.store.diagnosisLines.next(), 1);
   r.zhorz = -10;
-  EXPECT_EQ(CaseRun{r}.store.diagCount, 2);
+  EXPECT_EQ(CaseRun{r}.store.diagnosisLines.next(), 2);
   r.zvert = 10;
   r.zneig = 12;
-  EXPECT_EQ(CaseRun{r}.store.diagCount, 4);
+  EXPECT_EQ(CaseRun{r}.store.diagnosisLines.next(), 4);
 }
 
-TEST(Driver, RepeatedRunsOnTheSameStoreGiveTheSameOutput) {
+TEST(Driver, RepeatedRunsGiveTheSameOutput) {
   CaseRecord r;
   r.hdpp = r.hdn = r.hdo = r.hdu = 20;
-  ResultStore store;
-  IndicationOutput first = Indication(r, store, false);
-  IndicationOutput second = Indication(r, store, false);
+  IndicationResult first = Indication(r, false);
+  IndicationResult second = Indication(r, false, first.store.augStr);
   EXPECT_EQ(first.hinweis, second.hinweis);
   EXPECT_EQ(first.indikation, second.indikation);
 }

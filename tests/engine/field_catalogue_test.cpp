@@ -123,8 +123,7 @@ TEST(FieldCatalogue, DefaultsAreWhatInitCaseDataRestores) {
   CaseRecord r;
   for (const FieldSpec& spec : fieldCatalogue()) writeMarker(r, spec);
   const CaseRecord before = r;
-  ResultStore store;
-  initCaseData(r, store);
+  initCaseData(r);
   for (const FieldSpec& spec : fieldCatalogue()) {
     if (!spec.resetByInit()) {
       EXPECT_EQ(valuesByName(r).at(std::string(spec.name)), valuesByName(before).at(std::string(spec.name)))

@@ -26,7 +26,7 @@ TEST_P(HeadPosture, DosesBothEyesInThePlaneOfThePosture) {
   r.zvert = c.zvert;
   r.zneig = c.zneig;
   CaseRun run{r};
-  ASSERT_EQ(run.store.diagCount, static_cast<int>(c.lines.size()) + 1);
+  ASSERT_EQ(run.store.diagnosisLines.next(), static_cast<int>(c.lines.size()) + 1);
   for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(run.line(static_cast<int>(i) + 1), c.lines[i]);
   expectRawCells(run.out.rawDoses, c.cells);
   EXPECT_EQ(run.store.augStr, c.augStr);
@@ -181,7 +181,7 @@ TEST(HeadPostureSums, TurnAddsToTheAmountsOfTheHorizontalStage) {
   for (const Sum& s : sums)
     EXPECT_EQ(after.rawMain(s.muscle, s.eye), static_cast<float>(before.rawMain(s.muscle, s.eye) + s.added))
         << "muscle " << s.muscle << " eye " << s.eye;
-  EXPECT_EQ(after.line(after.store.diagCount - 1), kTurn + ", Rechtsdrehung");
+  EXPECT_EQ(after.line(after.store.diagnosisLines.next() - 1), kTurn + ", Rechtsdrehung");
   EXPECT_EQ(after.line(1), before.line(1));
 }
 

@@ -30,70 +30,70 @@ TEST_P(OperationLines, AreComposedFromTheFinishedTables) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, OperationLines,
     testing::Values(
-        Lines{"recession", [](ResultStore& s) { s.doseMain(RectLateralis, RightEye) = -6.5f; },
+        Lines{"recession", [](ResultStore& s) { s.doses.doseMain(RectLateralis, RightEye) = -6.5f; },
               "RA Rect. lateralis Rücklagerung 6,5 mm\r\n"},
-        Lines{"plication", [](ResultStore& s) { s.doseMain(RectLateralis, RightEye) = 5; },
+        Lines{"plication", [](ResultStore& s) { s.doses.doseMain(RectLateralis, RightEye) = 5; },
               "RA Rect. lateralis Faltung 5,0 mm\r\n"},
-        Lines{"suture", [](ResultStore& s) { s.doseFaden(RectMedialis, LeftEye) = 14; },
+        Lines{"suture", [](ResultStore& s) { s.doses.doseFaden(RectMedialis, LeftEye) = 14; },
               "LA Rect. medialis Fadenoperation 14,0 mm\r\n"},
-        Lines{"lateral transposition", [](ResultStore& s) { s.doseShift(RectLateralis, RightEye) = 99; },
+        Lines{"lateral transposition", [](ResultStore& s) { s.doses.doseShift(RectLateralis, RightEye) = 99; },
               "RA Rect. lateralis Splitting und Transposition\r\n"},
-        Lines{"lateral shift up", [](ResultStore& s) { s.doseShift(RectLateralis, RightEye) = 3; },
+        Lines{"lateral shift up", [](ResultStore& s) { s.doses.doseShift(RectLateralis, RightEye) = 3; },
               "RA Rect. lateralis Ansatz nach oben 3,0 mm\r\n"},
-        Lines{"medial shift", [](ResultStore& s) { s.doseShift(RectMedialis, RightEye) = 3; },
+        Lines{"medial shift", [](ResultStore& s) { s.doses.doseShift(RectMedialis, RightEye) = 3; },
               "RA Rect. medialis Ansatz nach unten 3,0 mm\r\n"},
-        Lines{"medial 99 is an amount", [](ResultStore& s) { s.doseShift(RectMedialis, LeftEye) = 99; },
+        Lines{"medial 99 is an amount", [](ResultStore& s) { s.doses.doseShift(RectMedialis, LeftEye) = 99; },
               "LA Rect. medialis Ansatz nach unten 99,0 mm\r\n"},
         Lines{"vertical shifts",
               [](ResultStore& s) {
-                s.doseShift(RectSuperior, RightEye) = -2;
-                s.doseShift(RectInferior, RightEye) = -2;
+                s.doses.doseShift(RectSuperior, RightEye) = -2;
+                s.doses.doseShift(RectInferior, RightEye) = -2;
               },
               "RA Rect. superior Ansatz nach temporal 2,0 mm\r\nRA Rect. inferior Ansatz nach nasal 2,0 mm\r\n"},
         Lines{"Hummelsheim, superior first",
               [](ResultStore& s) {
-                s.doseShift(RectInferior, LeftEye) = 99;
-                s.doseShift(RectSuperior, LeftEye) = 99;
+                s.doses.doseShift(RectInferior, LeftEye) = 99;
+                s.doses.doseShift(RectSuperior, LeftEye) = 99;
               },
               "LA Rect. superior Teiltransposition nach Hummelsheim\r\n"
               "LA Rect. inferior Teiltransposition nach Hummelsheim\r\n"},
-        Lines{"tenotomy", [](ResultStore& s) { s.doseMain(OblSuperior, RightEye) = 99; },
+        Lines{"tenotomy", [](ResultStore& s) { s.doses.doseMain(OblSuperior, RightEye) = 99; },
               "RA Obl. superior Hinterrand Tenotomie\r\n"},
-        Lines{"myotomy", [](ResultStore& s) { s.doseMain(OblInferior, LeftEye) = 99; },
+        Lines{"myotomy", [](ResultStore& s) { s.doses.doseMain(OblInferior, LeftEye) = 99; },
               "LA Obl. inferior Hinterrand Myotomie\r\n"},
         Lines{"whole inferior oblique",
               [](ResultStore& s) {
-                s.doseMain(OblInferior, RightEye) = -8;
-                s.doseAnterior(OblInferior, RightEye) = -8;
+                s.doses.doseMain(OblInferior, RightEye) = -8;
+                s.doses.doseAnterior(OblInferior, RightEye) = -8;
               },
               "RA Obl. inferior Rücklagerung 8,0 mm\r\n"},
         Lines{
             "posterior and anterior part",
             [](ResultStore& s) {
-              s.doseMain(OblInferior, RightEye) = -10;
-              s.doseAnterior(OblInferior, RightEye) = -5;
+              s.doses.doseMain(OblInferior, RightEye) = -10;
+              s.doses.doseAnterior(OblInferior, RightEye) = -5;
             },
             "RA Obl. inferior Hinterrand Rücklagerung 10,0 mm\r\nRA Obl. inferior Vorderrand Rücklagerung 5,0 mm\r\n"},
-        Lines{"small plication is whole muscle", [](ResultStore& s) { s.doseMain(OblSuperior, LeftEye) = 2; },
+        Lines{"small plication is whole muscle", [](ResultStore& s) { s.doses.doseMain(OblSuperior, LeftEye) = 2; },
               "LA Obl. superior Faltung 2,0 mm\r\n"},
-        Lines{"anterior part alone", [](ResultStore& s) { s.doseAnterior(OblSuperior, RightEye) = 4; },
+        Lines{"anterior part alone", [](ResultStore& s) { s.doses.doseAnterior(OblSuperior, RightEye) = 4; },
               "RA Obl. superior Vorderrand Faltung 4,0 mm\r\n"},
         Lines{
             "oblique shifts",
             [](ResultStore& s) {
-              s.doseShift(OblSuperior, RightEye) = 99;
-              s.doseShift(OblSuperior, LeftEye) = -3;
-              s.doseShift(OblInferior, RightEye) = -2.5f;
+              s.doses.doseShift(OblSuperior, RightEye) = 99;
+              s.doses.doseShift(OblSuperior, LeftEye) = -3;
+              s.doses.doseShift(OblInferior, RightEye) = -2.5f;
             },
             "RA Obl. superior Sehnensplitting und Transposition\r\nLA Obl. superior Ansatz zum hinteren Pol 3,0 mm\r\n"
             "RA Obl. inferior Ansatz zum Limbus 2,5 mm\r\n"},
         Lines{"muscle order, right eye first, main then suture then shift",
               [](ResultStore& s) {
-                s.doseShift(RectMedialis, RightEye) = -2;
-                s.doseFaden(RectMedialis, RightEye) = 12;
-                s.doseMain(RectMedialis, LeftEye) = -4;
-                s.doseMain(RectMedialis, RightEye) = -4;
-                s.doseMain(RectLateralis, LeftEye) = 5;
+                s.doses.doseShift(RectMedialis, RightEye) = -2;
+                s.doses.doseFaden(RectMedialis, RightEye) = 12;
+                s.doses.doseMain(RectMedialis, LeftEye) = -4;
+                s.doses.doseMain(RectMedialis, RightEye) = -4;
+                s.doses.doseMain(RectLateralis, LeftEye) = 5;
               },
               "LA Rect. lateralis Faltung 5,0 mm\r\nRA Rect. medialis Rücklagerung 4,0 mm\r\n"
               "RA Rect. medialis Fadenoperation 12,0 mm\r\nRA Rect. medialis Ansatz nach oben 2,0 mm\r\n"
@@ -104,12 +104,12 @@ TEST(OperationLines, NeverPassTwentySlots) {
   ResultStore store;
   for (int m = 1; m <= kMuscles; ++m)
     for (int e = RightEye; e <= LeftEye; ++e) {
-      store.doseMain(m, e) = 20;
-      store.doseFaden(m, e) = 20;
-      store.doseShift(m, e) = 20;
+      store.doses.doseMain(m, e) = 20;
+      store.doses.doseFaden(m, e) = 20;
+      store.doses.doseShift(m, e) = 20;
     }
   buildOperationLines(store);
-  EXPECT_EQ(store.lineCount, kLineSlots + 1);
+  EXPECT_EQ(store.indicationLines.next(), kLineSlots + 1);
   EXPECT_EQ(store.indicationLines.slot(kLineSlots), "RA Rect. inferior Fadenoperation 20,0 mm");
   std::string text = composeIndikation(store);
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -129,8 +129,8 @@ class NotConsidered : public testing::TestWithParam<Hint> {};
 TEST_P(NotConsidered, HintFollowsTheDiagnosisLines) {
   const Hint& c = GetParam();
   ResultStore store;
-  ausvar(store, store.diagCount, "Zeile 1");
-  ausvar(store, store.diagCount, "Zeile 2");
+  store.diagnosisLines.add("Zeile 1");
+  store.diagnosisLines.add("Zeile 2");
   store.horizontalConsidered = c.horizontal;
   store.verticalConsidered = c.vertical;
   store.cycloConsidered = c.cyclo;
@@ -153,15 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Hinweis, AnOperationWithoutDiagnosisLinesStillListsTheEmptySlots) {
   ResultStore store;
-  ausvar(store, store.diagCount, "");
+  store.diagnosisLines.add("");
   store.anyOperation = true;
   EXPECT_EQ(composeHinweis(store), "\r\n");
 }
 
 TEST(Hinweis, TwentyOneLinesKeepTheFirstTwenty) {
   ResultStore store;
-  for (int i = 1; i <= 21; ++i) ausvar(store, store.diagCount, "Zeile " + std::to_string(i));
-  EXPECT_EQ(store.diagCount, kLineSlots + 1);
+  for (int i = 1; i <= 21; ++i) store.diagnosisLines.add("Zeile " + std::to_string(i));
+  EXPECT_EQ(store.diagnosisLines.next(), kLineSlots + 1);
   std::string text = composeHinweis(store);
   EXPECT_NE(text.find("Zeile 20\r\n"), std::string::npos);
   EXPECT_EQ(text.find("Zeile 21"), std::string::npos);

@@ -77,7 +77,7 @@ TEST_P(SursoDosing, DosesTheObliquesOfTheUpshootingEye) {
   const AdductionRowCase& c = GetParam();
   CaseRun run{rows(c.eye, c.up, c.level, c.down)};
   EXPECT_EQ(run.line(1), "Strab. sursoadductorius " + eyeName(c.eye));
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
   EXPECT_TRUE(run.store.diagnosisFound);
   expectRawObliques(run, c.eye, c.want);
   expectRawObliques(run, otherEye(c.eye), {});
@@ -124,7 +124,7 @@ TEST_P(DeorsoDosing, DosesTheObliquesOfTheDownshootingEye) {
   const AdductionRowCase& c = GetParam();
   CaseRun run{rows(c.eye, c.up, c.level, c.down)};
   EXPECT_EQ(run.line(1), "Strab. deorsoadductorius " + eyeName(c.eye));
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
   EXPECT_TRUE(run.store.diagnosisFound);
   expectRawObliques(run, c.eye, c.want);
   expectRawObliques(run, otherEye(c.eye), {});
@@ -253,7 +253,7 @@ TEST_P(SuperiorObliquePalsy, DosesTheSuperiorObliqueByDeviationAndCyclo) {
   const PalsyCase& c = GetParam();
   CaseRun run{c.record};
   EXPECT_EQ(run.line(1), "Obl. superior-Parese " + eyeName(c.eye));
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
   expectRawObliques(run, c.eye, c.want);
   expectRawObliques(run, otherEye(c.eye), {});
 }
@@ -328,7 +328,7 @@ TEST_P(ObliqueQuestion, AsksInsteadOfDosing) {
   CaseRun run{c.record};
   EXPECT_EQ(run.line(1), c.firstLine);
   EXPECT_EQ(run.line(2), c.secondLine);
-  EXPECT_EQ(run.store.diagCount, c.diagCount);
+  EXPECT_EQ(run.store.diagnosisLines.next(), c.diagCount);
   EXPECT_EQ(run.store.augStr, c.augStrAfter);
   EXPECT_TRUE(run.store.diagnosisFound);
   EXPECT_TRUE(noRawDose(run.out.rawDoses));

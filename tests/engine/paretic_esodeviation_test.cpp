@@ -76,7 +76,7 @@ class Esopar : public testing::TestWithParam<EsoparCase> {};
 TEST_P(Esopar, DiagnosesAndDosesTheRawAmounts) {
   const EsoparCase& c = GetParam();
   CaseRun run{record(c.in)};
-  ASSERT_EQ(run.store.diagCount, static_cast<int>(c.expected.lines.size()) + 1);
+  ASSERT_EQ(run.store.diagnosisLines.next(), static_cast<int>(c.expected.lines.size()) + 1);
   for (size_t i = 0; i < c.expected.lines.size(); ++i)
     EXPECT_EQ(run.line(static_cast<int>(i) + 1), c.expected.lines[i]) << "slot " << i + 1;
   EXPECT_EQ(run.store.augStr, c.expected.augStr);

@@ -117,7 +117,7 @@ class Exopar : public testing::TestWithParam<ExoparCase> {};
 TEST_P(Exopar, NamesThePalsyDosesAndEndsTheAnalysis) {
   const ExoparCase& c = GetParam();
   CaseRun run{incomitantExo(c.findings)};
-  EXPECT_EQ(run.store.diagCount, 2);
+  EXPECT_EQ(run.store.diagnosisLines.next(), 2);
   EXPECT_EQ(run.line(1), c.line);
   EXPECT_EQ(run.store.augStr, c.augStr);
   EXPECT_TRUE(run.store.diagnosisFound);

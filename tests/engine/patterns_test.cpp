@@ -33,7 +33,7 @@ TEST_P(AlphabetPattern, NameThePatternAndMarkOneObliqueOfBothEyes) {
   CaseRun run{horizontalSpread(c.hdo, c.hdpp, c.hdu)};
   const bool found = c.markedMuscle != kNone;
   EXPECT_EQ(run.line(1), c.line);
-  EXPECT_EQ(run.store.diagCount, found ? 2 : 1);
+  EXPECT_EQ(run.store.diagnosisLines.next(), found ? 2 : 1);
   EXPECT_EQ(run.store.diagnosisFound, found);
   for (int muscle = 1; muscle <= kMuscles; ++muscle) {
     for (int eye : {RightEye, LeftEye}) {

@@ -57,7 +57,7 @@ class VerticalRectus : public testing::TestWithParam<VrvdCase> {};
 TEST_P(VerticalRectus, ClassifiesAndDosesTheRawAmounts) {
   const VrvdCase& c = GetParam();
   CaseRun run{verticalCase(c.in)};
-  ASSERT_EQ(run.store.diagCount, 2) << "one line, then the analysis ends";
+  ASSERT_EQ(run.store.diagnosisLines.next(), 2) << "one line, then the analysis ends";
   EXPECT_EQ(run.line(1), c.diagnosis);
   expectRawCells(run.out.rawDoses, c.cells);
   EXPECT_EQ(run.store.augStr, c.augStr);

@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "casedata/result_store.h"
 #include "form_test_names.h"
 #include "refusal_texts.h"
 
@@ -41,8 +40,7 @@ std::set<FieldId> showing(const FormModel& model, std::u16string_view text) {
 class FormModelTest : public testing::Test {
  protected:
   CaseRecord record;
-  ResultStore store;
-  FormModel model{record, store};
+  FormModel model{record};
 };
 
 void expectFresh(const FormModel& model) {
@@ -88,7 +86,7 @@ TEST_F(FormModelTest, FocusRulesFollowEachOtherWithoutAGroup) {
 
 TEST_F(FormModelTest, FocusChangesNothingWhileAGroupIsChosen) {
   for (FieldId box : {I::hdli, I::cdo, I::alra}) {
-    FormModel model(record, store);
+    FormModel model(record);
     model.groupSelected(G::optParese);
     EXPECT_EQ(model.boxFocused(box), FocusRule::None) << field(box).boxName;
     expectModeOptions(model, {false, false, false}, field(box).boxName.data());
@@ -109,7 +107,7 @@ TEST_F(FormModelTest, ChoosingAGroupClearsTheFillModeItsFrameShares) {
       {M::SingleValue, G::optLabET, M::None},   {M::All, G::optLabET, M::All},    {M::Column, G::optLabET, M::Column},
   };
   for (const Row& row : kRows) {
-    FormModel model(record, store);
+    FormModel model(record);
     model.fillModeSelected(row.before);
     model.groupSelected(row.group);
     EXPECT_EQ(model.fillMode(), row.after) << testing::PrintToString(row.group);

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "casedata/result_store.h"
 #include "form/box_text.h"
 #include "form/form_model.h"
 #include "form_test_names.h"
@@ -26,8 +25,7 @@ using M = FillMode;
 // A freshly loaded window: its own record, result and model.
 struct Window {
   CaseRecord record;
-  ResultStore store;
-  FormModel model{record, store};
+  FormModel model{record};
 };
 
 std::string boxName(FieldId id) { return std::string(field(id).boxName); }
@@ -545,14 +543,13 @@ TEST(FormModelTexts, TheIndicationComputesWithTheValuesShown) {
   ASSERT_TRUE(outcome.output);
 
   CaseRecord byHand;
-  ResultStore store;
   byHand.hdpp = 25;
   byHand.hdn = 30;
   byHand.vdpp = -4;
   byHand.alla = 22;
   byHand.sqe = "L";
   byHand.hdo = 2;  // 2.5 ties to the even 2
-  const IndicationOutput expected = Indication(byHand, store, false);
+  const IndicationResult expected = Indication(byHand, false);
   EXPECT_FALSE(expected.indikation.empty());  // a case that proposes an operation
   EXPECT_EQ(outcome.output->indikation, expected.indikation);
   EXPECT_EQ(outcome.output->hinweis, expected.hinweis);

@@ -92,10 +92,9 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
   static QColor textColour(const QPlainTextEdit* edit) { return edit->palette().color(QPalette::Text); }
 
   // What the engine itself answers for the record as it stands.
-  IndicationOutput engineAnswer() const {
+  IndicationResult engineAnswer() const {
     CaseRecord record = state->record;
-    ResultStore store;
-    return Indication(record, store, state->hideLimitWarning);
+    return Indication(record, state->hideLimitWarning);
   }
 
   static auto recordFields(const CaseRecord& c) {
@@ -103,16 +102,6 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
                     c.hdre, c.vdre, c.hdliu, c.vdliu, c.hdu, c.vdu, c.cdu, c.hdreu, c.vdreu, c.hdn, c.alra, c.alla,
                     c.nrc, c.sqe, c.raauf, c.laauf, c.raabw, c.laabw, c.raabd, c.raadd, c.laabd, c.laadd, c.zhorz,
                     c.zneig, c.zvert, c.name, c.firstname, c.diagGroup);
-  }
-
-  static bool storeIsEmpty(const ResultStore& store) {
-    for (int muscle = 1; muscle <= kMuscles; ++muscle)
-      for (int eye = 1; eye <= kEyes; ++eye)
-        for (const DoseTable* table : {&store.doseMain, &store.doseAnterior, &store.doseFaden, &store.doseShift})
-          if ((*table)(muscle, eye) != 0) return false;
-    for (int slot = 1; slot <= kLineSlots; ++slot)
-      if (!store.diagnosisLines.slot(slot).empty() || !store.indicationLines.slot(slot).empty()) return false;
-    return true;
   }
 
   static QString lines(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
@@ -233,7 +222,7 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
     enter("txtHDPP", "30");
     QTest::mouseClick(option("optLabET"), Qt::LeftButton);
     QTest::mouseClick(command("cmdIndication"), Qt::LeftButton);
-    QVERIFY(!storeIsEmpty(state->store));
+    QVERIFY(form->lastResult());
     host.calls.clear();
 
     QTest::mouseClick(command("cmdNewData"), Qt::LeftButton);
@@ -255,7 +244,7 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
     defaults.name = "Name";
     defaults.firstname = "Vorname";
     QVERIFY(recordFields(state->record) == recordFields(defaults));
-    QVERIFY(storeIsEmpty(state->store));
+    QVERIFY(!form->lastResult());
   }
 
   void newDataPutsTheFocusIntoTheName_data() {
@@ -299,7 +288,7 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
   }
 
   void indicationShowsTheEngineAnswer() {
-    const IndicationOutput expected = engineAnswer();
+    const IndicationResult expected = engineAnswer();
     for (int press = 0; press < 2; ++press) {
       host.calls.clear();
       QTest::mouseClick(command("cmdIndication"), Qt::LeftButton);
@@ -326,7 +315,7 @@ class EntryCommandsTest : public QObject, protected EntryWindow {
     QTest::mouseClick(option("optFillAll"), Qt::LeftButton);
     enter("txtHDPP", "50");
     enter("txtVDPP", "20");
-    const IndicationOutput expected = engineAnswer();
+    const IndicationResult expected = engineAnswer();
     QVERIFY(expected.showWarn3);
     QCOMPARE(expected.showLimitWarning, !hideLimitWarning);
     host.calls.clear();

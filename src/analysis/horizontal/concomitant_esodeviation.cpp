@@ -10,58 +10,58 @@ namespace velaro {
 
 namespace {
 
-constexpr int kLimit = 7;        // distance and near angle differ by more than this: not the basic type
-constexpr int kSmallDiff = 3;    // up to this difference the basic type doses both angles alike
-constexpr float kFaden = 14.0f;  // posterior fixation suture of the medial recti, mm
+constexpr int kLimit = 7;      // distance and near angle differ by more than this: not the basic type
+constexpr int kSmallDiff = 3;  // up to this difference the basic type doses both angles alike
 
 bool labile(const RunContext& ctx) { return ctx.group() == DiagGroup::optLabET; }
 
 void setOneEye(RunContext& ctx, double lateralis, double medialis) {
-  ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx) = static_cast<float>(lateralis);
-  ctx.store.doseMain(RectMedialis, ctx.store.eyeIdx) = static_cast<float>(medialis);
+  setHorizontalPair(ctx, ctx.eyeIdx, lateralis, medialis);
 }
 
 // Mean of distance and near angle on the curve, without a suture.
-void kexzCurve(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
+void kexzCurve(RunContext& ctx, Field hdpp, Field hdn) {
   const double mean = hdpp + (hdn - hdpp) / 2.0;
   const float z = static_cast<float>(doseCurve(0.75, mean));
-  setBothEyes(ctx.store.doseMain, RectMedialis, -z / 2.0);
+  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0);
   if (z > 12)
-    DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " + kLineBreak +
-                  "bei Operation des Konvergenzexzesses" + kLineBreak + "in einer zweiten Sitzung.";
+    ctx.DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " + kLineBreak +
+                      "bei Operation des Konvergenzexzesses" + kLineBreak + "in einer zweiten Sitzung.";
 }
 
 // A straight line on the distance angle plus sutures, for moderate or labile angles.
-void kexzStraight(RunContext& ctx, Field hdpp, std::string& DiagString) {
+void kexzStraight(RunContext& ctx, Field hdpp) {
   const float z = static_cast<float>(0.5 * (0.75 * hdpp));
-  setBothEyes(ctx.store.doseMain, RectMedialis, -z / 2.0);
-  setBothEyes(ctx.store.doseFaden, RectMedialis, kFaden);
+  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0);
+  setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance);
   if (z > 10)
-    DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " +
-                  "bei Operation der labilen Komponente in einer zweiten Sitzung.";
+    ctx.DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " +
+                      "bei Operation der labilen Komponente in einer zweiten Sitzung.";
 }
 
 }  // namespace
 
-void esocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
+void esocom(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "esocom", {&hdpp, &hdn});
   // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
   // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
-    DiagString += ", Konvergenzexzess";
-    kexz(ctx, hdpp, hdn, DiagString, augStr);
+    ctx.DiagString += ", Konvergenzexzess";
+    kexz(ctx, hdpp, hdn);
   } else if (hdpp - hdn > kLimit) {
-    DiagString += ", Divergenzschwäche";
-    if (labile(ctx)) DiagString += ", trotz labiler Esotropie?";
+    ctx.DiagString += ", Divergenzschwäche";
+    if (labile(ctx)) ctx.DiagString += ", trotz labiler Esotropie?";
     rlfl(ctx, hdpp);
   } else {
-    DiagString += ", Basistyp";
-    if (labile(ctx)) DiagString += ", geringgradig labile Esotropie";
-    kkon(ctx, hdpp, hdn, DiagString);
+    ctx.DiagString += ", Basistyp";
+    if (labile(ctx)) ctx.DiagString += ", geringgradig labile Esotropie";
+    kkon(ctx, hdpp, hdn);
   }
 }
 
-void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
-  ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye;
+void kkon(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kkon", {&hdpp, &hdn});
+  ctx.setEyeFromSqe();
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
   const double y = doseCurve(0.75, std::abs(hdpp - hdn));
@@ -70,33 +70,35 @@ void kkon(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   const double lesser = std::max(0.0, h - y / 4);
   if (hdpp - hdn > kSmallDiff) {
     setOneEye(ctx, h + y / 3, -lesser);
-    DiagString += std::string(", ") + "größerer Fernwinkel," + kLineBreak + "alternativ bds. R. lateralis-Faltung?";
+    ctx.DiagString += std::string(", ") + "größerer Fernwinkel," + kLineBreak + "alternativ bds. R. lateralis-Faltung?";
   } else if (hdn - hdpp > kSmallDiff) {
     setOneEye(ctx, lesser, -(h + y / 3));
-    DiagString += std::string(", ") + "größerer Nahwinkel," + kLineBreak +
-                  "alternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
+    ctx.DiagString += std::string(", ") + "größerer Nahwinkel," + kLineBreak +
+                      "alternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
   } else {
     setOneEye(ctx, h, -h);
     if (hdpp > 25)
-      DiagString += std::string(", ") + "sehr großer Konvergenzwinkel," + kLineBreak +
-                    "alternativ bds. R. medialis-Rücklagerung 6.5 bis 8 mm" + kLineBreak +
-                    "je nach Konvergenzwinkel und Achsenlänge?";
+      ctx.DiagString += std::string(", ") + "sehr großer Konvergenzwinkel," + kLineBreak +
+                        "alternativ bds. R. medialis-Rücklagerung 6.5 bis 8 mm" + kLineBreak +
+                        "je nach Konvergenzwinkel und Achsenlänge?";
   }
 }
 
-void kexz(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString, std::string& augStr) {
-  augStr = "bds.";
+void kexz(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kexz", {&hdpp, &hdn});
+  ctx.augStr = "bds.";
   if (hdpp < 8)
-    setBothEyes(ctx.store.doseFaden, RectMedialis, kFaden);
+    setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance);
   else if (!labile(ctx) && hdpp > 14)
-    kexzCurve(ctx, hdpp, hdn, DiagString);
+    kexzCurve(ctx, hdpp, hdn);
   else
-    kexzStraight(ctx, hdpp, DiagString);
+    kexzStraight(ctx, hdpp);
 }
 
 void rlfl(RunContext& ctx, Field hdpp) {
+  RoutineScope scope(ctx, "rlfl", {&hdpp});
   const float w = static_cast<float>(doseCurve(0.9, hdpp));
-  setBothEyes(ctx.store.doseMain, RectLateralis, w / 2.0);
+  setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0);
 }
 
 }  // namespace velaro

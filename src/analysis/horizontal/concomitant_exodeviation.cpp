@@ -15,57 +15,56 @@ constexpr int kClassDifference = 7;
 constexpr int kDistanceNearTolerance = 3;
 constexpr float kMaxAmount = 9.0f;
 
-void selectSquintingEye(RunContext& ctx) { ctx.store.eyeIdx = ctx.record.sqe == "R" ? RightEye : LeftEye; }
-
-float& lateralis(RunContext& ctx) { return ctx.store.doseMain(RectLateralis, ctx.store.eyeIdx); }
-float& medialis(RunContext& ctx) { return ctx.store.doseMain(RectMedialis, ctx.store.eyeIdx); }
+float lateralis(const RunContext& ctx) { return ctx.dose(Table::Main, RectLateralis, ctx.eyeIdx); }
+float medialis(const RunContext& ctx) { return ctx.dose(Table::Main, RectMedialis, ctx.eyeIdx); }
 
 void recessPlicate(RunContext& ctx, double recession, double plication) {
-  lateralis(ctx) = single(recession);
-  medialis(ctx) = single(plication);
+  setHorizontalPair(ctx, ctx.eyeIdx, recession, plication);
 }
 
-void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y, std::string& DiagString) {
+void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y) {
   if (x < 7) {
     float w = single(doseCurve(0.9, std::abs(hdn)));
-    setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.5));
+    setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.5));
     return;
   }
   recessPlicate(ctx, -(h - y / 4), h + y / 3);
-  medialis(ctx) = std::min(medialis(ctx), kMaxAmount);
-  DiagString += std::string(", größerer Nahwinkel,") + kLineBreak + "alternativ bds. R. medialis-Faltung?";
+  ctx.setDose(Table::Main, RectMedialis, ctx.eyeIdx, std::min(medialis(ctx), kMaxAmount));
+  ctx.DiagString += std::string(", größerer Nahwinkel,") + kLineBreak + "alternativ bds. R. medialis-Faltung?";
 }
 
-void distanceAngleLarger(RunContext& ctx, float h, double y, std::string& DiagString) {
+void distanceAngleLarger(RunContext& ctx, float h, double y) {
   recessPlicate(ctx, -(h + y / 3), h - y / 4);
-  lateralis(ctx) = std::max(lateralis(ctx), -kMaxAmount);
-  DiagString += std::string(", größerer Fernwinkel,") + kLineBreak + "alternativ bds. R. lateralis-Rücklagerung";
+  ctx.setDose(Table::Main, RectLateralis, ctx.eyeIdx, std::max(lateralis(ctx), -kMaxAmount));
+  ctx.DiagString += std::string(", größerer Fernwinkel,") + kLineBreak + "alternativ bds. R. lateralis-Rücklagerung";
 }
 
 }  // namespace
 
-void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
+void exocom(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "exocom", {&hdpp, &hdn});
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
   // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
   // same test in the esodeviation file.
   if (hdn - hdpp > kClassDifference) {
-    DiagString += ", Konvergenzexzess";
+    ctx.DiagString += ", Konvergenzexzess";
     if (smallAngle) return dexz(ctx, hdpp, hdn);
   } else if (hdpp - hdn > kClassDifference) {
-    DiagString += ", Konvergenzschwäche";
+    ctx.DiagString += ", Konvergenzschwäche";
     if (smallAngle) return rmfl(ctx, hdn);
   } else {
-    DiagString += ", Basistyp";
-    return kdiv(ctx, hdpp, hdn, DiagString);
+    ctx.DiagString += ", Basistyp";
+    return kdiv(ctx, hdpp, hdn);
   }
   // A large angle needs a combined operation; the classification keeps a line of its own.
-  ausvar(ctx.store, ctx.store.diagCount, DiagString);
-  DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
-  kdiv(ctx, hdpp, hdn, DiagString);
+  ausvar(ctx);
+  ctx.DiagString = "Komb. DivergenzOP wegen des großen Schielwinkels, alternativ 2. OP";
+  kdiv(ctx, hdpp, hdn);
 }
 
-void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
-  selectSquintingEye(ctx);
+void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
+  RoutineScope scope(ctx, "kdiv", {&hdpp, &hdn});
+  ctx.setEyeFromSqe();
   float x = single(doseCurve(0.75, std::abs(hdpp)));
   double y = doseCurve(0.75, std::abs(hdpp - hdn));
   if (ctx.record.nrc == "J") {
@@ -75,29 +74,31 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString) {
   float h = single(x / 2.0);
   // Negative angles: hdpp - hdn > 0 is the larger angle at near (kkon reads it as the larger at distance).
   if (hdpp - hdn > kDistanceNearTolerance)
-    nearAngleLarger(ctx, hdn, x, h, y, DiagString);
+    nearAngleLarger(ctx, hdn, x, h, y);
   else if (hdn - hdpp > kDistanceNearTolerance)
-    distanceAngleLarger(ctx, h, y, DiagString);
+    distanceAngleLarger(ctx, h, y);
   else
     recessPlicate(ctx, -h, h);
 }
 
 void dexz(RunContext& ctx, Field hdpp, Field hdn) {
-  selectSquintingEye(ctx);
+  RoutineScope scope(ctx, "dexz", {&hdpp, &hdn});
+  ctx.setEyeFromSqe();
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
     float z = single(doseCurve(0.8, spread));
-    setBothEyes(ctx.store.doseMain, RectLateralis, single(-z / 2.0));
+    setBothEyes(ctx, Table::Main, RectLateralis, single(-z / 2.0));
     return;
   }
   float z = single(0.65 * std::abs(hdpp));
   recessPlicate(ctx, -z / 2.25, z / 2.25);
-  ctx.store.doseFaden(RectMedialis, ctx.store.eyeIdx) = 14;
+  ctx.setDose(Table::Faden, RectMedialis, ctx.eyeIdx, kFadenDistance);
 }
 
 void rmfl(RunContext& ctx, Field hdn) {
+  RoutineScope scope(ctx, "rmfl", {&hdn});
   float w = single(doseCurve(0.7, std::abs(hdn)));
-  setBothEyes(ctx.store.doseMain, RectMedialis, single(w / 2.0));
+  setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.0));
 }
 
 }  // namespace velaro

@@ -5,10 +5,10 @@
 namespace velaro {
 
 // Classifies a concomitant exodeviation by distance against near angle and doses it.
-void exocom(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString);
+void exocom(RunContext& ctx, Field hdpp, Field hdn);
 
 // Recess/plicate of one eye, or both medial recti for a small angle with a larger near angle.
-void kdiv(RunContext& ctx, Field hdpp, Field hdn, std::string& DiagString);
+void kdiv(RunContext& ctx, Field hdpp, Field hdn);
 
 // Distance angle larger than the near one, below 25 degrees.
 void dexz(RunContext& ctx, Field hdpp, Field hdn);

@@ -8,7 +8,6 @@ namespace velaro {
 
 namespace {
 
-constexpr int kNormalExcursion = 9;  // an excursion above this many mm is normal
 constexpr const char* kBothPalsy = "Rect. lateralis-Parese bds.";
 
 // The examined eye with what esopar checks before it doses that eye.
@@ -20,14 +19,9 @@ struct Side {
 
 enum class Outcome { GoOn, Final };
 
-void setHorizontal(RunContext& ctx, int eye, double lateralis, double medialis) {
-  ctx.store.doseMain(RectLateralis, eye) = static_cast<float>(lateralis);
-  ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(medialis);
-}
-
 void transposeVerticalRecti(RunContext& ctx, int eye) {
-  ctx.store.doseShift(RectSuperior, eye) = kMarker;
-  ctx.store.doseShift(RectInferior, eye) = kMarker;
+  ctx.setDose(Table::Shift, RectSuperior, eye, kMarker);
+  ctx.setDose(Table::Shift, RectInferior, eye, kMarker);
 }
 
 bool group(const RunContext& ctx, DiagGroup g) { return ctx.group() == g; }
@@ -40,12 +34,12 @@ std::string sideContradiction(const std::string& eye, int hdSide, int hdpp, int 
 }
 
 // Angles and abductions must tell the same story on both sides; the right message is stored at once.
-bool contradictorySides(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString) {
+bool contradictorySides(RunContext& ctx, const HorizontalFindings& f) {
   const std::string right = sideContradiction("RA", f.hdre, f.hdpp, f.raabd);
   const std::string left = sideContradiction("LA", f.hdli, f.hdpp, f.laabd);
   if (right.empty() && left.empty()) return false;
-  if (!right.empty()) ausvar(ctx.store, ctx.store.diagCount, right);
-  DiagString = left;
+  if (!right.empty()) ausvar(ctx, right);
+  ctx.DiagString = left;
   return true;
 }
 
@@ -54,36 +48,36 @@ bool retractionRatherThanSixthNerve(const RunContext& ctx, const HorizontalFindi
          (f.hdli < 0 || f.raadd < kNormalExcursion || f.hdre < 0 || f.laadd < kNormalExcursion);
 }
 
-void noAbductionEitherEye(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr) {
+void noAbductionEitherEye(RunContext& ctx, const HorizontalFindings& f) {
   const bool normalAdduction = f.laadd > kNormalExcursion && f.raadd > kNormalExcursion;
   if (!group(ctx, DiagGroup::optRetrakt) && f.hdpp > 15 && normalAdduction) {
-    DiagString = kBothPalsy;
+    ctx.DiagString = kBothPalsy;
     nviba1(ctx);
   } else if (!group(ctx, DiagGroup::optN6Par) && f.laadd <= kNormalExcursion && f.raadd <= kNormalExcursion) {
-    DiagString = "Retraktions-Syndrom, Esotropie bds.";
-    duanetba(ctx, f.hdpp, augStr);
+    ctx.DiagString = "Retraktions-Syndrom, Esotropie bds.";
+    duanetba(ctx, f.hdpp);
   } else {
-    DiagString = std::string("Bei der schweren Rect. lateralis-Parese bds. ") +
-                 "sollte der Innenschielwinkel in Hauptblickrichtung größer als 15° sein." + kLineBreak +
-                 "Bitte überprüfen!";
+    ctx.DiagString = std::string("Bei der schweren Rect. lateralis-Parese bds. ") +
+                     "sollte der Innenschielwinkel in Hauptblickrichtung größer als 15° sein." + kLineBreak +
+                     "Bitte überprüfen!";
   }
 }
 
-Outcome examineEye(RunContext& ctx, const Side& side, std::string& DiagString, std::string& augStr) {
+Outcome examineEye(RunContext& ctx, const Side& side) {
   const EsoparSide& e = side.eye;
-  augStr = e.eye;
+  ctx.augStr = e.eye;
   if (group(ctx, DiagGroup::optN6Par) || (e.hdadd >= 0 && e.padd > kNormalExcursion)) {
-    DiagString = "Rect. lateralis-Parese " + augStr;
-    nviea(ctx, e, augStr);
+    ctx.DiagString = "Rect. lateralis-Parese " + ctx.augStr;
+    nviea(ctx, e);
   } else if (group(ctx, DiagGroup::optRetrakt) || (e.hdpp <= 12 && e.pabd <= 6) || e.hdadd <= 0 ||
              e.padd <= kNormalExcursion) {
-    DiagString = "Retraktions-Syndrom, Esotropie " + augStr;
+    ctx.DiagString = "Retraktions-Syndrom, Esotropie " + ctx.augStr;
     if (side.noHeadTurn) {
-      DiagString = side.noHeadTurnText;
+      ctx.DiagString = side.noHeadTurnText;
       ctx.store.diagnosisFound = true;
       return Outcome::Final;
     }
-    duanetea(ctx, e, augStr);
+    duanetea(ctx, e);
   }
   return Outcome::GoOn;
 }
@@ -98,45 +92,45 @@ float mildPalsyFaden(double ratio) {
 // Without adduction of the other eye the ratio of the excursions is undefined, and weakening its
 // medial rectus would be unsafe: ask for the findings instead of dosing.
 void reportMissingAdduction(RunContext& ctx, const std::string& paretic, const std::string& other) {
-  ausvar(ctx.store, ctx.store.diagCount,
-         "Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " + "Rect. lateralis-Parese " +
-             paretic + "? Bitte Eingaben überprüfen!");
+  ausvar(ctx, "Für " + other + " keine Indikationsstellung möglich: keine Adduktion bei " + "Rect. lateralis-Parese " +
+                  paretic + "? Bitte Eingaben überprüfen!");
 }
 
-void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pabd, std::string& augStr) {
-  const std::string paretic = augStr;
-  augStr = paretic == "RA" ? "LA" : "RA";
-  const int eye = otherEye(ctx.store.eyeIdx);
-  ctx.store.eyeIdx = eye;
-  if (npadd == 0) return reportMissingAdduction(ctx, paretic, augStr);
+void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pabd) {
+  const std::string paretic = ctx.augStr;
+  ctx.augStr = otherEyeName(paretic);
+  const int eye = otherEye(ctx.eyeIdx);
+  ctx.eyeIdx = eye;
+  if (npadd == 0) return reportMissingAdduction(ctx, paretic, ctx.augStr);
   const double ratio = static_cast<double>(pabd) / npadd;
   if (ratio >= 0.8 && hdpp > 6)
-    ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(-0.9 * hdpp);
+    ctx.setDose(Table::Main, RectMedialis, eye, -0.9 * hdpp);
   else if (hdpp > 6)
-    ctx.store.doseMain(RectMedialis, eye) = static_cast<float>(-0.75 * hdpp);
+    ctx.setDose(Table::Main, RectMedialis, eye, -0.75 * hdpp);
   else
-    ctx.store.doseFaden(RectMedialis, eye) = mildPalsyFaden(ratio);
+    ctx.setDose(Table::Faden, RectMedialis, eye, mildPalsyFaden(ratio));
 }
 
 }  // namespace
 
-void esopar(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr) {
-  DiagString.clear();
-  ctx.store.diagCount = 1;
-  if (contradictorySides(ctx, f, DiagString)) {
+void esopar(RunContext& ctx, const HorizontalFindings& f) {
+  RoutineScope scope(ctx, "esopar", {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  ctx.DiagString.clear();
+  ctx.store.diagnosisLines.restart();
+  if (contradictorySides(ctx, f)) {
     ctx.store.diagnosisFound = true;
     return;
   }
   if (retractionRatherThanSixthNerve(ctx, f)) {
-    DiagString = std::string("Eingaben entsprechen Retraktions-Syndrom mit Esotropie, ") +
-                 "nicht aber Abduzensparese. Bitte überprüfen!";
+    ctx.DiagString = std::string("Eingaben entsprechen Retraktions-Syndrom mit Esotropie, ") +
+                     "nicht aber Abduzensparese. Bitte überprüfen!";
     ctx.store.diagnosisFound = true;
     return;
   }
-  if (f.raabd <= 1 && f.laabd <= 1) return noAbductionEitherEye(ctx, f, DiagString, augStr);
+  if (f.raabd <= 1 && f.laabd <= 1) return noAbductionEitherEye(ctx, f);
   if (!group(ctx, DiagGroup::optRetrakt) && f.hdpp > 6 && f.raabd <= kNormalExcursion && f.laabd <= kNormalExcursion) {
-    DiagString = kBothPalsy;
-    return nviba2(ctx, f.hdpp, f.raabd, f.laabd, DiagString, augStr);
+    ctx.DiagString = kBothPalsy;
+    return nviba2(ctx, f.hdpp, f.raabd, f.laabd);
   }
   // The right eye adducts in left gaze, the left eye in right gaze.
   const Side right{{"RA", f.hdpp, f.vdpp, f.wnd, f.hdli, f.vdli, f.raabd, f.raadd, f.laadd},
@@ -146,69 +140,74 @@ void esopar(RunContext& ctx, const HorizontalFindings& f, std::string& DiagStrin
                   f.wnd >= 0,
                   "Retraktions-Syndrom LA, Esotropie, ohne Kopflinksdrehung?"};
   if (f.raabd <= kNormalExcursion || f.raabd < f.laabd) {
-    if (examineEye(ctx, right, DiagString, augStr) == Outcome::Final) return;
+    if (examineEye(ctx, right) == Outcome::Final) return;
   }
-  if (f.laabd <= kNormalExcursion || f.raabd > f.laabd) examineEye(ctx, left, DiagString, augStr);
+  if (f.laabd <= kNormalExcursion || f.raabd > f.laabd) examineEye(ctx, left);
 }
 
 void nviba1(RunContext& ctx) {
+  RoutineScope scope(ctx, "nviba1");
   transposeVerticalRecti(ctx, RightEye);
   transposeVerticalRecti(ctx, LeftEye);
   ctx.store.diagnosisFound = true;
 }
 
-void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd, std::string& DiagString, std::string& augStr) {
-  ctx.store.setEyeFromAugStr(augStr);
+void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
+  RoutineScope scope(ctx, "nviba2", {&hdpp, &raabd, &laabd});
+  ctx.setEyeFromAugStr();
   const float s = static_cast<float>(0.65 * hdpp + 2);
   if (raabd != laabd) {
-    ausvar(ctx.store, ctx.store.diagCount, DiagString);
+    ausvar(ctx);
     const bool rightWorse = raabd < laabd;
-    DiagString = rightWorse ? "Rect. lateralis-Parese RA > LA" : "Rect. lateralis-Parese LA > RA";
-    augStr = rightWorse ? "RA" : "LA";
+    ctx.DiagString = rightWorse ? "Rect. lateralis-Parese RA > LA" : "Rect. lateralis-Parese LA > RA";
+    ctx.augStr = rightWorse ? "RA" : "LA";
   } else {
-    augStr = "bds.";
+    ctx.augStr = "bds.";
     if (hdpp <= 12) {
-      setBothEyes(ctx.store.doseMain, RectLateralis, s * 1.5 / 2);
+      setBothEyes(ctx, Table::Main, RectLateralis, s * 1.5 / 2);
     } else {
       const float h = static_cast<float>(s / 2.0);
-      setBothEyes(ctx.store.doseMain, RectLateralis, 0.6 * h);
-      setBothEyes(ctx.store.doseMain, RectMedialis, -0.4 * h);
+      setBothEyes(ctx, Table::Main, RectLateralis, 0.6 * h);
+      setBothEyes(ctx, Table::Main, RectMedialis, -0.4 * h);
     }
   }
   ctx.store.diagnosisFound = true;
 }
 
-void nviea(RunContext& ctx, const EsoparSide& side, std::string& augStr) {
-  ctx.store.setEyeFromAugStr(augStr);
-  if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.store.eyeIdx);
+void nviea(RunContext& ctx, const EsoparSide& side) {
+  RoutineScope scope(ctx, "nviea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  ctx.setEyeFromAugStr();
+  if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.eyeIdx);
   if (side.hdpp > 8 || side.pabd < 6) {
     const float s = static_cast<float>(0.65 * side.hdpp + 2);
-    return setHorizontal(ctx, ctx.store.eyeIdx, 0.6 * s, -0.4 * s);
+    return setHorizontalPair(ctx, ctx.eyeIdx, 0.6 * s, -0.4 * s);
   }
-  doseMildPalsyOnOtherEye(ctx, side.hdpp, side.npadd, side.pabd, augStr);
+  doseMildPalsyOnOtherEye(ctx, side.hdpp, side.npadd, side.pabd);
 }
 
-void duanetba(RunContext& ctx, Field hdpp, std::string& augStr) {
-  augStr = "bds.";
+void duanetba(RunContext& ctx, Field hdpp) {
+  RoutineScope scope(ctx, "duanetba", {&hdpp});
+  ctx.augStr = "bds.";
   const float q = static_cast<float>(0.7 * hdpp / 2);
-  setBothEyes(ctx.store.doseMain, RectMedialis, -q);
+  setBothEyes(ctx, Table::Main, RectMedialis, -q);
   ctx.store.diagnosisFound = true;
 }
 
-void duanetea(RunContext& ctx, const EsoparSide& side, std::string& augStr) {
-  ctx.store.setEyeFromAugStr(augStr);
-  const int eye = ctx.store.eyeIdx;
+void duanetea(RunContext& ctx, const EsoparSide& side) {
+  RoutineScope scope(ctx, "duanetea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  ctx.setEyeFromAugStr();
+  const int eye = ctx.eyeIdx;
   if (side.hdadd < -10 || side.padd < 6) {
     const float p = static_cast<float>(0.4 * side.hdpp);
-    setHorizontal(ctx, eye, -p, -2.0 * p);
+    setHorizontalPair(ctx, eye, -p, -2.0 * p);
   } else if (std::abs(side.vdpp) < 2 && std::abs(side.vdadd) < 3) {
     const float s = static_cast<float>(0.4 * side.hdpp + 1);
-    ctx.store.doseMain(RectMedialis, eye) = -s;
+    ctx.setDose(Table::Main, RectMedialis, eye, -s);
   } else {
     // With a vertical deviation the head turn sizes a shift of all four horizontal recti.
     const float s = static_cast<float>(0.4 * std::abs(side.wnd) + 1);
-    setHorizontal(ctx, eye, 0.4 * s, -0.6 * s);
-    setHorizontal(ctx, otherEye(eye), -0.6 * s, 0.4 * s);
+    setHorizontalPair(ctx, eye, 0.4 * s, -0.6 * s);
+    setHorizontalPair(ctx, otherEye(eye), -0.6 * s, 0.4 * s);
   }
   ctx.store.diagnosisFound = true;
 }

@@ -6,9 +6,9 @@
 namespace velaro {
 
 // Incomitant exodeviation: finds the eye with the adduction deficit and names and doses the palsy.
-void exopar(RunContext& ctx, const HorizontalFindings& f, std::string& DiagString, std::string& augStr);
+void exopar(RunContext& ctx, const HorizontalFindings& f);
 
 // Doses the eye named by augStr from its adduction padd, or the other eye (abduction npabd) when mild.
-void niiiph(RunContext& ctx, Field hdpp, Field padd, Field npabd, std::string& DiagString, std::string& augStr);
+void niiiph(RunContext& ctx, Field hdpp, Field padd, Field npabd);
 
 }  // namespace velaro

@@ -5,7 +5,7 @@
 namespace velaro {
 
 // Large excyclodeviation, read as a bilateral superior oblique palsy.
-void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp, std::string& DiagString, std::string& augStr);
+void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp);
 
 // Dose of the bilateral superior oblique palsy: anterior part of both superior obliques.
 void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp);

@@ -8,10 +8,10 @@ namespace velaro {
 // stage of the same request are increased or decreased, not replaced.
 
 // Head turn (positive to the right): horizontal recti of both eyes.
-void horzh(RunContext& ctx, Field zwh, std::string& DiagString);
+void horzh(RunContext& ctx, Field zwh);
 // Chin up (positive) or down: vertical recti of both eyes.
-void vertzh(RunContext& ctx, Field zwh, std::string& DiagString);
+void vertzh(RunContext& ctx, Field zwh);
 // Head tilt (positive to the right shoulder): anterior parts of the obliques of both eyes.
-void neigzh(RunContext& ctx, Field zwh, std::string& DiagString, std::string& augStr);
+void neigzh(RunContext& ctx, Field zwh);
 
 }  // namespace velaro

@@ -12,21 +12,21 @@ namespace {
 int magnitude(int16_t value) { return std::abs(value); }
 
 // Posterior and anterior part get the same amount, so the whole muscle is operated.
-void setBothParts(ResultStore& s, int muscle, int eye, double amount) {
-  s.doseMain(muscle, eye) = single(amount);
-  s.doseAnterior(muscle, eye) = single(amount);
+void setBothParts(RunContext& ctx, int muscle, int eye, double amount) {
+  ctx.setDose(Table::Main, muscle, eye, amount);
+  ctx.setDose(Table::Anterior, muscle, eye, amount);
 }
 
 // Recessions beyond 9 mm are limited: x from 10 to under 11 gets 10 mm, any other x above 9 gets 9 mm
 // and the rest as a shift of the insertion.
-void weakenInferiorOblique(ResultStore& s, int eye, float x) {
+void weakenInferiorOblique(RunContext& ctx, int eye, float x) {
   if (x <= 9) {
-    setBothParts(s, OblInferior, eye, -x);
+    setBothParts(ctx, OblInferior, eye, -x);
   } else if (std::floor(x) == 10) {
-    setBothParts(s, OblInferior, eye, -10);
+    setBothParts(ctx, OblInferior, eye, -10);
   } else {
-    setBothParts(s, OblInferior, eye, -9);
-    s.doseShift(OblInferior, eye) = single(-(x - 9.0));
+    setBothParts(ctx, OblInferior, eye, -9);
+    ctx.setDose(Table::Shift, OblInferior, eye, -(x - 9.0));
   }
 }
 
@@ -35,14 +35,14 @@ bool spreadIntoAbduction(int16_t vdabd, int16_t vdadd) {
   return vdadd != 0 && static_cast<double>(vdabd) / vdadd > 0.6;
 }
 
-void operateOtherInferiorRectus(ResultStore& s, int16_t vdpp, std::string& augStr) {
-  augStr = augStr == "RA" ? "LA" : "RA";
-  s.setEyeFromAugStr(augStr);
+void operateOtherInferiorRectus(RunContext& ctx, int16_t vdpp) {
+  ctx.augStr = otherEyeName(ctx.augStr);
+  ctx.setEyeFromAugStr();
   const double q = 0.625 * magnitude(vdpp);
   if (q < 3)
-    s.doseFaden(RectInferior, s.eyeIdx) = 12;
+    ctx.setDose(Table::Faden, RectInferior, ctx.eyeIdx, 12);
   else
-    s.doseMain(RectInferior, s.eyeIdx) = single(-q);
+    ctx.setDose(Table::Main, RectInferior, ctx.eyeIdx, -q);
 }
 
 // The anterior part follows the cyclodeviation when the two amounts differ by more than 3 mm.
@@ -50,88 +50,87 @@ double anteriorAmount(float fromVertical, float fromCyclo) {
   return std::fabs(static_cast<double>(fromVertical) - fromCyclo) <= 3 ? fromVertical : fromCyclo;
 }
 
-void plicateSuperiorOblique(ResultStore& s, int16_t vdadd, int16_t zdpp) {
+void plicateSuperiorOblique(RunContext& ctx, int16_t vdadd, int16_t zdpp) {
   const float m = single(0.9 * magnitude(vdadd));
   const float c = single(1.2 * magnitude(zdpp));
-  s.doseMain(OblSuperior, s.eyeIdx) = m;
-  s.doseAnterior(OblSuperior, s.eyeIdx) = single(anteriorAmount(m, c));
+  ctx.setDose(Table::Main, OblSuperior, ctx.eyeIdx, m);
+  ctx.setDose(Table::Anterior, OblSuperior, ctx.eyeIdx, anteriorAmount(m, c));
 }
 
-void operateBothObliques(ResultStore& s, int16_t vdadd, int16_t zdpp) {
+void operateBothObliques(RunContext& ctx, int16_t vdadd, int16_t zdpp) {
   const float m = single(0.625 * magnitude(vdadd));
   const float c = single(1.2 * magnitude(zdpp));
   const double anterior = anteriorAmount(m, c);
-  s.doseMain(OblSuperior, s.eyeIdx) = single(m / 2.0);
-  s.doseMain(OblInferior, s.eyeIdx) = single(-m / 2.0);
-  s.doseAnterior(OblSuperior, s.eyeIdx) = single(anterior / 2);
-  s.doseAnterior(OblInferior, s.eyeIdx) = single(-anterior / 2);
+  ctx.setDose(Table::Main, OblSuperior, ctx.eyeIdx, m / 2.0);
+  ctx.setDose(Table::Main, OblInferior, ctx.eyeIdx, -m / 2.0);
+  ctx.setDose(Table::Anterior, OblSuperior, ctx.eyeIdx, anterior / 2);
+  ctx.setDose(Table::Anterior, OblInferior, ctx.eyeIdx, -anterior / 2);
 }
 
 }  // namespace
 
-void dissvd(RunContext& ctx, Field hdo, Field hdu, std::string& DiagString, std::string& augStr) {
-  ResultStore& s = ctx.store;
-  s.setEyeFromAugStr(augStr);
+void dissvd(RunContext& ctx, Field hdo, Field hdu) {
+  RoutineScope scope(ctx, "dissvd", {&hdo, &hdu});
+  ctx.setEyeFromAugStr();
   if (hdo - hdu > 8) {
-    s.doseMain(OblSuperior, RightEye) = kMarker;
-    s.doseMain(OblSuperior, LeftEye) = kMarker;
-    DiagString += ", signifikantes A-Symptom";
+    setBothEyes(ctx, Table::Main, OblSuperior, kMarker);
+    ctx.DiagString += ", signifikantes A-Symptom";
   }
-  s.doseFaden(RectSuperior, s.eyeIdx) = 14;
-  s.diagnosisFound = true;
+  ctx.setDose(Table::Faden, RectSuperior, ctx.eyeIdx, kFadenDistance);
+  ctx.store.diagnosisFound = true;
 }
 
-void surso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr) {
-  ResultStore& s = ctx.store;
-  s.setEyeFromAugStr(augStr);
+void surso(RunContext& ctx, const ObliqueSide& eye) {
+  RoutineScope scope(ctx, "surso", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
-    s.doseMain(OblInferior, s.eyeIdx) = kMarker;
+    ctx.setDose(Table::Main, OblInferior, ctx.eyeIdx, kMarker);
   } else if (a < 15) {
     const float x = single(0.85 * a);
     if (magnitude(eye.vdaddo) >= magnitude(eye.vdaddu))
-      weakenInferiorOblique(s, s.eyeIdx, x);
+      weakenInferiorOblique(ctx, ctx.eyeIdx, x);
     else
-      setBothParts(s, OblSuperior, s.eyeIdx, x);
+      setBothParts(ctx, OblSuperior, ctx.eyeIdx, x);
   } else {
     const float p = single(0.625 * a);
-    setBothParts(s, OblSuperior, s.eyeIdx, p / 2.2);
-    setBothParts(s, OblInferior, s.eyeIdx, -p / 2.0);
+    setBothParts(ctx, OblSuperior, ctx.eyeIdx, p / 2.2);
+    setBothParts(ctx, OblInferior, ctx.eyeIdx, -p / 2.0);
   }
-  s.diagnosisFound = true;
+  ctx.store.diagnosisFound = true;
 }
 
-void deorso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr) {
-  ResultStore& s = ctx.store;
-  s.setEyeFromAugStr(augStr);
+void deorso(RunContext& ctx, const ObliqueSide& eye) {
+  RoutineScope scope(ctx, "deorso", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
-    s.doseMain(OblSuperior, s.eyeIdx) = kMarker;
+    ctx.setDose(Table::Main, OblSuperior, ctx.eyeIdx, kMarker);
   } else if (a < 11) {
     if (magnitude(eye.vdaddo) > magnitude(eye.vdaddu))
-      setBothParts(s, OblInferior, s.eyeIdx, a);
+      setBothParts(ctx, OblInferior, ctx.eyeIdx, a);
     else
-      setBothParts(s, OblSuperior, s.eyeIdx, -a);
+      setBothParts(ctx, OblSuperior, ctx.eyeIdx, -a);
   } else {
     const float p = single(0.625 * a);
-    setBothParts(s, OblSuperior, s.eyeIdx, -p / 2.0);
-    setBothParts(s, OblInferior, s.eyeIdx, p / 2.0);
+    setBothParts(ctx, OblSuperior, ctx.eyeIdx, -p / 2.0);
+    setBothParts(ctx, OblInferior, ctx.eyeIdx, p / 2.0);
   }
-  s.diagnosisFound = true;
+  ctx.store.diagnosisFound = true;
 }
 
-void nivea(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr) {
-  ResultStore& s = ctx.store;
-  s.setEyeFromAugStr(augStr);
+void nivea(RunContext& ctx, const ObliqueSide& eye) {
+  RoutineScope scope(ctx, "nivea", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  ctx.setEyeFromAugStr();
   if (eye.zdpp <= 0 || (eye.vert >= 0 && eye.neig == 0))
-    DiagString = "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!";
+    ctx.DiagString = "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!";
   else if (spreadIntoAbduction(eye.vdabd, eye.vdadd) && magnitude(eye.neig) < 5)
-    operateOtherInferiorRectus(s, eye.vdpp, augStr);
+    operateOtherInferiorRectus(ctx, eye.vdpp);
   else if (magnitude(eye.vdadd) < 12)
-    plicateSuperiorOblique(s, eye.vdadd, eye.zdpp);
+    plicateSuperiorOblique(ctx, eye.vdadd, eye.zdpp);
   else
-    operateBothObliques(s, eye.vdadd, eye.zdpp);
-  s.diagnosisFound = true;
+    operateBothObliques(ctx, eye.vdadd, eye.zdpp);
+  ctx.store.diagnosisFound = true;
 }
 
 }  // namespace velaro

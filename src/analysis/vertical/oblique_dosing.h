@@ -18,15 +18,15 @@ struct ObliqueSide {
 // Dosing routines of the oblique analysis; each doses the eye named by augStr and sets diagnosisFound.
 
 // Dissociated vertical deviation: posterior fixation suture on the superior rectus.
-void dissvd(RunContext& ctx, Field hdo, Field hdu, std::string& DiagString, std::string& augStr);
+void dissvd(RunContext& ctx, Field hdo, Field hdu);
 
 // Upshoot in adduction: weakens the inferior or plicates the superior oblique.
-void surso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr);
+void surso(RunContext& ctx, const ObliqueSide& eye);
 
 // Downshoot in adduction: weakens the superior or plicates the inferior oblique.
-void deorso(RunContext& ctx, const ObliqueSide& eye, std::string& augStr);
+void deorso(RunContext& ctx, const ObliqueSide& eye);
 
 // Superior oblique palsy; may switch augStr to the other eye to operate its inferior rectus.
-void nivea(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr);
+void nivea(RunContext& ctx, const ObliqueSide& eye);
 
 }  // namespace velaro

@@ -7,9 +7,9 @@ namespace velaro {
 
 // Upshoot in adduction of the eye in augStr: dissociated deviation, superior oblique palsy or
 // inferior oblique overaction. May store lines itself and may empty augStr.
-void sursoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr);
+void sursoadd(RunContext& ctx, const ObliqueSide& eye);
 
 // Downshoot in adduction of the eye in augStr.
-void deorsoadd(RunContext& ctx, const ObliqueSide& eye, std::string& DiagString, std::string& augStr);
+void deorsoadd(RunContext& ctx, const ObliqueSide& eye);
 
 }  // namespace velaro

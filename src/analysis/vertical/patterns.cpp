@@ -1,29 +1,33 @@
 #include "analysis/vertical/patterns.h"
 
+#include "analysis/routine_helpers.h"
+
 namespace velaro {
 
 namespace {
 
 // Every pattern names itself and marks one oblique of both eyes for a tenotomy or myotomy.
-void markBothObliques(RunContext& ctx, int muscle, const char* name, std::string& DiagString) {
-  DiagString = name;
-  ctx.store.doseMain(muscle, RightEye) = kMarker;
-  ctx.store.doseMain(muscle, LeftEye) = kMarker;
+void markBothObliques(RunContext& ctx, int muscle, const char* name) {
+  ctx.DiagString = name;
+  setBothEyes(ctx, Table::Main, muscle, kMarker);
   ctx.store.diagnosisFound = true;
 }
 
 }  // namespace
 
-void vsymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblInferior, "V-Symptom", DiagString); }
+void vsymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "vsymp"); markBothObliques(ctx, OblInferior, "V-Symptom"); }
 
-void asymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblSuperior, "A-Symptom", DiagString); }
+void asymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "asymp"); markBothObliques(ctx, OblSuperior, "A-Symptom"); }
 
-void xsymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblSuperior, "X-Symptom", DiagString); }
+void xsymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "xsymp"); markBothObliques(ctx, OblSuperior, "X-Symptom"); }
 
-void lambda(RunContext& ctx, std::string& DiagString) {
-  markBothObliques(ctx, OblSuperior, "Lambda-Symptom", DiagString);
-}
+void lambda(RunContext& ctx) {
+  RoutineScope scope(ctx, "lambda"); markBothObliques(ctx, OblSuperior, "Lambda-Symptom"); }
 
-void ysymp(RunContext& ctx, std::string& DiagString) { markBothObliques(ctx, OblInferior, "Y-Symptom", DiagString); }
+void ysymp(RunContext& ctx) {
+  RoutineScope scope(ctx, "ysymp"); markBothObliques(ctx, OblInferior, "Y-Symptom"); }
 
 }  // namespace velaro

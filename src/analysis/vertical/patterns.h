@@ -4,10 +4,10 @@
 
 namespace velaro {
 
-void vsymp(RunContext& ctx, std::string& DiagString);
-void asymp(RunContext& ctx, std::string& DiagString);
-void xsymp(RunContext& ctx, std::string& DiagString);
-void lambda(RunContext& ctx, std::string& DiagString);
-void ysymp(RunContext& ctx, std::string& DiagString);
+void vsymp(RunContext& ctx);
+void asymp(RunContext& ctx);
+void xsymp(RunContext& ctx);
+void lambda(RunContext& ctx);
+void ysymp(RunContext& ctx);
 
 }  // namespace velaro

@@ -20,18 +20,18 @@ struct RectusSide {
 
 // Vertical deviation that is neither an up- nor a downshoot in adduction: classification, and the
 // bilateral limitation of elevation or depression.
-void vrvd(RunContext& ctx, const VerticalFindings& f, std::string& DiagString, std::string& augStr);
+void vrvd(RunContext& ctx, const VerticalFindings& f);
 
 // Comitant vertical deviation, dosed on the vertical recti of one eye.
-void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu, std::string& augStr);
+void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu);
 
 // Palsy or pseudo-palsy of a vertical rectus of the eye named by augStr.
-void niiipv(RunContext& ctx, const RectusSide& side, std::string& DiagString, std::string& augStr);
+void niiipv(RunContext& ctx, const RectusSide& side);
 
 // Deviation that changes sign between up and down gaze.
-void blowout(RunContext& ctx, const RectusSide& side, std::string& augStr);
+void blowout(RunContext& ctx, const RectusSide& side);
 
 // Deviation of one sign in up and down gaze.
-void niiipeo(RunContext& ctx, const RectusSide& side, std::string& augStr);
+void niiipeo(RunContext& ctx, const RectusSide& side);
 
 }  // namespace velaro

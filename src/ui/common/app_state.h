@@ -1,15 +1,13 @@
 #pragma once
 
 #include "casedata/case_record.h"
-#include "casedata/result_store.h"
 
 namespace velaro::ui {
 
-// What lives for the whole program run: the current patient's record, the last result and the
-// two do-not-show-again flags (never reset while the program runs).
+// What lives for the whole program run: the current patient's record and the two do-not-show-again
+// flags (never reset while the program runs).
 struct AppState {
   CaseRecord record;
-  ResultStore store;
   bool hideLimitWarning = false;
   bool hideLabETWarning = false;
 };

@@ -261,6 +261,12 @@ Controls buildForm(QWidget& form, BoxEvents& events) {
   return controls;
 }
 
+QString groupCaption(DiagGroup group) {
+  for (const OptionSpec& spec : kOptions)
+    if (group != DiagGroup::None && spec.group == group) return QString::fromUtf8(spec.button.caption).remove(u'&');
+  return {};
+}
+
 void paintShapes(QPainter& painter) {
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::NoBrush);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Controls {
 // Creates every control of the working window at its place, with fonts, tooltips, the load texts
 // and the tab order.
 Controls buildForm(QWidget& form, BoxEvents& events);
+
+// The caption of the option that selects `group`, without its access key; empty for no group.
+QString groupCaption(DiagGroup group);
 
 // The three plain rectangles that frame the angle grid, the excursion block and the output boxes.
 void paintShapes(QPainter& painter);

@@ -34,7 +34,7 @@ bool isUserInput(const QEvent& event) {
 }  // namespace
 
 FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent)
-    : QWidget(parent), state_(state), host_(host), model_(state.record, state.store) {
+    : QWidget(parent), state_(state), host_(host), model_(state.record) {
   loadVelaroFonts();
   setObjectName(QStringLiteral("frmInOut"));
   setWindowTitle(programName());

@@ -10,6 +10,7 @@
 #include "ui/common/window_host.h"
 #include "ui/entry/entry_box.h"
 #include "ui/entry/form_layout.h"
+#include "ui/entry/shown_result.h"
 
 class QKeySequence;
 
@@ -27,6 +28,19 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // Tab position of the grid box or near-angle box whose text changed last; empty until one did.
   std::optional<int> lastFieldTab() const;
+  // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
+  const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
+  const std::optional<Explanation>& lastExplanation() const { return model_.lastExplanation(); }
+
+ signals:
+  // A new result was shown, or the result was cleared.
+  void resultChanged();
+
+ signals:
+  // An "Indikation" put its result on screen.
+  void resultShown(const velaro::ui::ShownResult& result);
+  // The output boxes were emptied: at "Neue Daten" and before each new result.
+  void resultCleared();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,7 +73,8 @@ class FrmInOut : public QWidget, private BoxEvents {
   void newData();
   void focusTheName();
   void indication();
-  void showResult(const IndicationOutput& out);
+  void showResult(const IndicationResult& out);
+  ShownResult shownResult(const IndicationResult& out) const;
   void printout();
 
   EntryBox& box(FieldId id) const;

@@ -5,25 +5,11 @@
 #include "ui/common/text_display.h"
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/entry/output_text.h"
 #include "ui/entry/printout.h"
+#include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
-
-namespace {
-
-QColor colourOf(TextColour colour, const QColor& windowText) {
-  switch (colour) {
-    case TextColour::Red:
-      return QColor(255, 0, 0);
-    case TextColour::Blue:
-      return QColor(0, 0, 255);
-    case TextColour::WindowText:
-      break;
-  }
-  return windowText;
-}
-
-}  // namespace
 
 void FrmInOut::connectCommands() {
   for (QPushButton* button : controls_.commands) button->installEventFilter(this);
@@ -51,12 +37,14 @@ void FrmInOut::clearResult() {
     setTextColour(output, palette().color(QPalette::WindowText));
   }
   host_.closeWarnings();
+  emit resultCleared();
 }
 
 void FrmInOut::newData() {
   clearResult();
   loadSequence();
   focusTheName();
+  emit resultChanged();
 }
 
 // Each patient starts with the name; its placeholder is selected so that typing replaces it.
@@ -77,18 +65,31 @@ void FrmInOut::indication() {
     return;
   }
   clearResult();
-  const IndicationOutput& out = *outcome.output;
+  const IndicationResult& out = *outcome.output;
   if (out.showWarn3) host_.openRectiWarning(QString::fromStdString(out.warn3Text));
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);
+  emit resultShown(shownResult(out));
+  emit resultChanged();
 }
 
-void FrmInOut::showResult(const IndicationOutput& out) {
-  setTextColour(controls_.txtIndikation, colourOf(out.indikationColour, palette().color(QPalette::WindowText)));
-  controls_.txtHinweis->setPlainText(displayText(QString::fromStdString(out.hinweis)));
-  controls_.txtIndikation->setPlainText(displayText(QString::fromStdString(out.indikation)));
+void FrmInOut::showResult(const IndicationResult& out) {
+  setTextColour(controls_.txtIndikation, outputColour(out.indikationColour, palette().color(QPalette::WindowText)));
+  controls_.txtHinweis->setPlainText(outputText(out.hinweis));
+  controls_.txtIndikation->setPlainText(outputText(out.indikation));
   controls_.txtHinweis->show();
   controls_.txtIndikation->show();
+}
+
+ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
+  auto text = [this](FieldId id) { return qText(model_.text(id)); };
+  return {state_.record,
+          out,
+          out.store.doseLimitExceeded,
+          text(FieldId::name),
+          text(FieldId::firstname),
+          text(FieldId::dobirth),
+          text(FieldId::doexam)};
 }
 
 void FrmInOut::printout() {

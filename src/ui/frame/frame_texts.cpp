@@ -12,6 +12,14 @@ QString joinLines(const QStringList& lines) {
   return text;
 }
 
+// The disclaimer's sentences that the report repeats on every page.
+const QString kGuidance = QStringLiteral(
+    "nur als Anhaltspunkte dienen, die nicht ohne eine sehr sorgfältige Überprüfung auf reale Patienten übertragen "
+    "werden dürfen.");
+const QString kLiability = QStringLiteral(
+    "Eine Haftung der Autoren, des Verlags oder seiner Beauftragten für Personen-, Sach- oder Vermögensschäden ist "
+    "ausgeschlossen.");
+
 }  // namespace
 
 QString disclaimerText() {
@@ -20,14 +28,18 @@ QString disclaimerText() {
       QStringLiteral("Das Ergebnis der Augenmuskelchirurgie ist von einer Vielzahl teils nicht exakt fassbarer "
                      "Variablen bei Patient und Operateur abhängig, die der Erfahrene bei der Indikationsstellung "
                      "intuitiv berücksichtigt. VELARO kann dies nicht leisten. Seine Indikations- und "
-                     "Dosierungsvorschläge können deshalb nur als Anhaltspunkte dienen, die nicht ohne eine sehr "
-                     "sorgfältige Überprüfung auf reale Patienten übertragen werden dürfen. Beim Vergleich mit den "
-                     "realen Falldaten von mehr als 500 Patienten stimmten die Vorschläge von VELARO nur in 70% der "
-                     "Fälle mit den Indikationen eines erfahrenen Operateurs überein. Deshalb kann keine Garantie "
-                     "übernommen werden."),
-      QStringLiteral("Eine Haftung der Autoren, des Verlags oder seiner Beauftragten für Personen-, Sach- oder "
-                     "Vermögensschäden ist ausgeschlossen."),
+                     "Dosierungsvorschläge können deshalb ") +
+          kGuidance +
+          QStringLiteral(" Beim Vergleich mit den realen Falldaten von mehr als 500 Patienten stimmten die Vorschläge "
+                         "von VELARO nur in 70% der Fälle mit den Indikationen eines erfahrenen Operateurs überein. "
+                         "Deshalb kann keine Garantie übernommen werden."),
+      kLiability,
   });
+}
+
+QString reportDisclaimer() {
+  return QStringLiteral("Die Indikations- und Dosierungsvorschläge von VELARO können ") + kGuidance +
+         QStringLiteral(" Es kann keine Garantie übernommen werden. ") + kLiability;
 }
 
 QString rulesText() {

@@ -134,6 +134,11 @@ void FrmMDIVelaro::buildMenu() {
   filesMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
   filesMenu_->setObjectName(QStringLiteral("mnuFiles"));
   addMenuEntry(filesMenu_, QStringLiteral("mnuInOut"), QStringLiteral("&Indikation"), &FrmMDIVelaro::inOutRequested);
+  reportEntries_ = {addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
+                                 &FrmMDIVelaro::reportPrintRequested),
+                    addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"),
+                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested)};
+  setReportAvailable(false);
   addMenuEntry(filesMenu_, QStringLiteral("mnuEnd"), QStringLiteral("Programm&ende"), &FrmMDIVelaro::endRequested);
   connect(filesMenu_, &QMenu::aboutToShow, this, &FrmMDIVelaro::listChildWindows);
 
@@ -142,6 +147,12 @@ void FrmMDIVelaro::buildMenu() {
   addMenuEntry(info, QStringLiteral("mnuRules"), QStringLiteral("&Regeln, Hinweise"), &FrmMDIVelaro::rulesRequested);
   addMenuEntry(info, QStringLiteral("mnuProgramInfo"), QStringLiteral("&Programminfo"),
                &FrmMDIVelaro::programInfoRequested);
+  addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
+               &FrmMDIVelaro::explanationRequested);
+}
+
+void FrmMDIVelaro::setReportAvailable(bool available) {
+  for (QAction* entry : reportEntries_) entry->setEnabled(available);
 }
 
 // The open child windows follow the fixed entries of "&Datei", numbered, the active one ticked.

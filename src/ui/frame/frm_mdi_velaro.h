@@ -33,11 +33,17 @@ class FrmMDIVelaro : public QMainWindow {
 
   QMdiArea* area() const { return area_; }
 
+  // The report's entries of "&Datei" are offered while the working window shows a result.
+  void setReportAvailable(bool available);
+
  signals:
   void inOutRequested();
+  void reportPrintRequested();
+  void reportPdfRequested();
   void endRequested();
   void rulesRequested();
   void programInfoRequested();
+  void explanationRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 
@@ -54,6 +60,7 @@ class FrmMDIVelaro : public QMainWindow {
 
   QMdiArea* area_;
   QMenu* filesMenu_ = nullptr;
+  QList<QAction*> reportEntries_;
   QList<QAction*> windowEntries_;
   bool restoredFitted_ = false;
 };

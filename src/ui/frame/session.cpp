@@ -1,13 +1,18 @@
 #include "ui/frame/session.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QMdiSubWindow>
 
 #include "ui/entry/frm_in_out.h"
+#include "ui/frame/frame_texts.h"
 #include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_rules.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/frm_warn.h"
+#include "ui/report/report_builder.h"
+#include "ui/report/report_output.h"
 
 namespace velaro::ui {
 
@@ -63,8 +68,11 @@ FrmMDIVelaro* Session::ensureFrame() {
     frame_ = new FrmMDIVelaro;
     connect(frame_, &FrmMDIVelaro::inOutRequested, this, &Session::openInOut);
     connect(frame_, &FrmMDIVelaro::endRequested, this, &Session::endFromMenu);
+    connect(frame_, &FrmMDIVelaro::reportPrintRequested, this, &Session::printReport);
+    connect(frame_, &FrmMDIVelaro::reportPdfRequested, this, &Session::saveReport);
     connect(frame_, &FrmMDIVelaro::rulesRequested, this, &Session::openRules);
     connect(frame_, &FrmMDIVelaro::programInfoRequested, this, &Session::openSplash);
+    connect(frame_, &FrmMDIVelaro::explanationRequested, this, &Session::openExplanation);
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
     frame_->open();
   }
@@ -78,12 +86,59 @@ void Session::openInOut() {
   } else {
     QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::None);
     auto* form = new FrmInOut(state_, *this, child);
+    connect(form, &FrmInOut::resultChanged, this, &Session::refreshExplanation);
+    followResults(form);
+    child->installEventFilter(this);
     frame->showChild(child, form);
     inOut_ = child;
   }
   frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   frame->raise();
   frame->activateWindow();
+}
+
+void Session::openExplanation() {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(explanation_)) return frame->bringToFront(explanation_);
+  QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  frame->showChild(child, new FrmExplanation, FrmExplanation::kTwipsGeometry);
+  explanation_ = child;
+  refreshExplanation();
+}
+
+void Session::refreshExplanation() {
+  if (!isOpen(explanation_)) return;
+  auto* window = qobject_cast<FrmExplanation*>(explanation_->widget());
+  const auto* form = isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
+  if (window) window->show(form ? form->lastExplanation() : std::nullopt);
+}
+
+void Session::followResults(FrmInOut* form) {
+  connect(form, &FrmInOut::resultShown, this, [this](const ShownResult& result) { setShownResult(result); });
+  connect(form, &FrmInOut::resultCleared, this, [this] { setShownResult(std::nullopt); });
+}
+
+// A closed working window shows no result any more.
+bool Session::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == inOut_ && event->type() == QEvent::Close) setShownResult(std::nullopt);
+  return QObject::eventFilter(watched, event);
+}
+
+void Session::setShownResult(std::optional<ShownResult> result) {
+  shown_ = std::move(result);
+  if (frame_) frame_->setReportAvailable(shown_.has_value());
+}
+
+ReportContent Session::reportContent() const {
+  return buildReportContent(*shown_, {limitWarningText(), reportDisclaimer()}, QDate::currentDate());
+}
+
+void Session::printReport() {
+  if (shown_) velaro::ui::printReport(frame_, reportContent());
+}
+
+void Session::saveReport() {
+  if (shown_) velaro::ui::saveReport(frame_, reportContent());
 }
 
 void Session::openRules() {

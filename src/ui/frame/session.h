@@ -3,14 +3,18 @@
 #include <QObject>
 #include <QPointer>
 #include <initializer_list>
+#include <optional>
 
 #include "ui/common/app_state.h"
 #include "ui/common/window_host.h"
+#include "ui/entry/shown_result.h"
+#include "ui/report/report_content.h"
 
 class QMdiSubWindow;
 
 namespace velaro::ui {
 
+class FrmInOut;
 class FrmMDIVelaro;
 class FrmSplash;
 class WarningWindow;
@@ -36,8 +40,13 @@ class Session : public QObject, public WindowHost {
   void acknowledgeSplash();
   void openInOut();
   void openRules();
+  void openExplanation();
+  void refreshExplanation();
   // "Programm&ende" of the menu.
   void endFromMenu();
+  // The report of the result on screen, from the menu.
+  void printReport();
+  void saveReport();
 
   void openLimitWarning() override;
   void openLabETWarning() override;
@@ -50,11 +59,17 @@ class Session : public QObject, public WindowHost {
   // No window is left; emitted once.
   void programEnded();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   FrmMDIVelaro* ensureFrame();
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
   // The disclaimer, then the children in the order given, then the frame; the program ends.
   void closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children);
+  void followResults(FrmInOut* form);
+  void setShownResult(std::optional<ShownResult> result);
+  ReportContent reportContent() const;
   void closeSplash();
   void closeFrame();
   void splashClosed();
@@ -67,10 +82,12 @@ class Session : public QObject, public WindowHost {
   QPointer<FrmMDIVelaro> frame_;
   QPointer<QMdiSubWindow> inOut_;
   QPointer<QMdiSubWindow> rules_;
+  QPointer<QMdiSubWindow> explanation_;
   QPointer<QMdiSubWindow> warn_;
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;
-  bool handingOver_ = false;  // the disclaimer closes while the frame is about to open
+  std::optional<ShownResult> shown_;  // what the working window shows; the report's source
+  bool handingOver_ = false;          // the disclaimer closes while the frame is about to open
   bool ended_ = false;
 };
 

@@ -1,0 +1,90 @@
+#include "casedata/recorder.h"
+
+#include <algorithm>
+
+#include "casedata/field_catalogue.h"
+
+namespace velaro {
+
+Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", "", {}}); }
+
+void Recorder::noteDiagChange(const std::string& diagString) {
+  Frame& top = frames_.back();
+  if (top.diagSnapshot == diagString) return;
+  lastWriter_ = top.name;
+  top.diagSnapshot = diagString;
+}
+
+void Recorder::enterRoutine(const char* name, const std::string& diagString) {
+  noteDiagChange(diagString);
+  frames_.push_back({name, diagString, {}});
+}
+
+void Recorder::leaveRoutine(const std::string& diagString) {
+  noteDiagChange(diagString);
+  Frame left = std::move(frames_.back());
+  frames_.pop_back();
+  frames_.back().diagSnapshot = diagString;
+  for (const Finding& f : left.findings) addOnce(pendingFindings_, f);
+}
+
+void Recorder::addOnce(std::vector<Finding>& to, const Finding& finding) {
+  if (std::find(to.begin(), to.end(), finding) == to.end()) to.push_back(finding);
+}
+
+void Recorder::decide(std::string text, std::vector<Finding> findings) {
+  pendingDecisions_.push_back(std::move(text));
+  for (const Finding& f : findings) addOnce(pendingFindings_, f);
+}
+
+void Recorder::readField(const int16_t& field) {
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    if (spec.number && &(record_.*spec.number) == &field) {
+      const Finding finding{std::string(spec.name), field};
+      addOnce(frames_.back().findings, finding);
+      addOnce(pendingFindings_, finding);
+      return;
+    }
+  }
+}
+
+Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye) {
+  return cells_[(static_cast<int>(table) * kMuscles + muscle - 1) * kEyes + eye - 1];
+}
+
+const Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye) const {
+  return const_cast<Recorder*>(this)->writers(table, muscle, eye);
+}
+
+void Recorder::cellWritten(Table table, int muscle, int eye) {
+  CellWriters& cell = writers(table, muscle, eye);
+  const Frame& top = frames_.back();
+  if (std::find(cell.routines.begin(), cell.routines.end(), top.name) == cell.routines.end())
+    cell.routines.push_back(top.name);
+  for (const Finding& f : top.findings) addOnce(cell.findings, f);
+}
+
+const std::vector<std::string>& Recorder::cellRoutines(Table table, int muscle, int eye) const {
+  return writers(table, muscle, eye).routines;
+}
+
+const std::vector<Finding>& Recorder::cellFindings(Table table, int muscle, int eye) const {
+  return writers(table, muscle, eye).findings;
+}
+
+void Recorder::lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString) {
+  noteDiagChange(diagString);
+  LineReason line{slot, text, stage_, fromDiagString ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
+  for (const std::string& d : pendingDecisions_) line.decision += (line.decision.empty() ? "" : "; ") + d;
+  if (line.decision.empty()) line.decision = "keine weitere Prüfung";
+  for (const Frame& f : frames_)
+    for (const Finding& finding : f.findings) addOnce(line.findings, finding);
+  pendingDecisions_.clear();
+  pendingFindings_.clear();
+  // A line stored again at a slot replaces the earlier reason, as the text replaces the slot.
+  auto same = std::find_if(lines_.begin(), lines_.end(), [&](const LineReason& l) { return l.slot == slot; });
+  if (same != lines_.end()) lines_.erase(same);
+  lines_.push_back(std::move(line));
+}
+
+}  // namespace velaro

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "casedata/explanation.h"
+
+namespace velaro {
+
+struct CaseRecord;
+
+// Takes down, while a run computes, what the explanation needs: the stage, the routines at work,
+// who wrote each diagnosis text, the driver's comparisons and who wrote each dose cell. A run
+// without a recorder does none of this.
+class Recorder {
+ public:
+  explicit Recorder(const CaseRecord& record);
+
+  void enterStage(const char* stage) { stage_ = stage; }
+  void enterRoutine(const char* name, const std::string& diagString);
+  void leaveRoutine(const std::string& diagString);
+  // A comparison of the driver or a routine, in German with the values compared.
+  void decide(std::string text, std::vector<Finding> findings);
+  // The finding of a field the record holds, by its address in the record.
+  void readField(const int16_t& field);
+  void cellWritten(Table table, int muscle, int eye);
+  // A diagnosis line stored: DiagString (fromDiagString) or a text written directly.
+  void lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString);
+
+  // The cell's writers and the inputs of the routines that wrote it.
+  const std::vector<std::string>& cellRoutines(Table table, int muscle, int eye) const;
+  const std::vector<Finding>& cellFindings(Table table, int muscle, int eye) const;
+  std::vector<LineReason> takeLines() { return std::move(lines_); }
+
+ private:
+  struct Frame {
+    std::string name;
+    std::string diagSnapshot;
+    std::vector<Finding> findings;
+  };
+  struct CellWriters {
+    std::vector<std::string> routines;
+    std::vector<Finding> findings;
+  };
+
+  void noteDiagChange(const std::string& diagString);
+  static void addOnce(std::vector<Finding>& to, const Finding& finding);
+  CellWriters& writers(Table table, int muscle, int eye);
+  const CellWriters& writers(Table table, int muscle, int eye) const;
+
+  const CaseRecord& record_;
+  std::string stage_ = "horizontal";
+  std::vector<Frame> frames_;
+  std::string lastWriter_ = "Indication";
+  std::vector<std::string> pendingDecisions_;
+  std::vector<Finding> pendingFindings_;
+  std::vector<LineReason> lines_;
+  std::array<CellWriters, 4 * kMuscles * kEyes> cells_;
+};
+
+}  // namespace velaro

@@ -1,0 +1,26 @@
+#include "ui/frame/frm_explanation.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/frame/explanation_html.h"
+
+namespace velaro::ui {
+
+FrmExplanation::FrmExplanation(QWidget* parent) : QWidget(parent), view_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("frmExplanation"));
+  setWindowTitle(QStringLiteral("VELARO 2007: Begründung"));
+  view_->setObjectName(QStringLiteral("txtExplanation"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  show(std::nullopt);
+}
+
+void FrmExplanation::show(const std::optional<Explanation>& explanation) {
+  view_->setHtml(explanationHtml(explanation));
+}
+
+QString FrmExplanation::text() const { return view_->toPlainText(); }
+
+}  // namespace velaro::ui

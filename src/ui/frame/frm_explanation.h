@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+#include <optional>
+
+#include "casedata/explanation.h"
+
+class QTextBrowser;
+
+namespace velaro::ui {
+
+// The Begründung window: why the last "Indikation" proposed what it did.
+class FrmExplanation : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QRect kTwipsGeometry{600, 600, 9000, 7200};
+
+  explicit FrmExplanation(QWidget* parent = nullptr);
+
+  void show(const std::optional<Explanation>& explanation);
+  QString text() const;
+
+ private:
+  QTextBrowser* view_;
+};
+
+}  // namespace velaro::ui

@@ -1,0 +1,119 @@
+#include "ui/report/report_builder.h"
+
+#include "casedata/field_catalogue.h"
+#include "program_info.h"
+#include "ui/common/save_dialog.h"
+#include "ui/entry/form_layout.h"
+#include "ui/entry/output_text.h"
+#include "ui/entry/qt_text.h"
+
+namespace velaro::ui {
+
+namespace {
+
+const QString kNotEntered = QStringLiteral("–");
+
+// A patient box that still holds its placeholder was left empty.
+QString entered(const QString& text, FieldId id) {
+  const QString trimmed = text.trimmed();
+  return trimmed.isEmpty() || trimmed == qText(field(id).defaultText) ? kNotEntered : trimmed;
+}
+
+QString n(int16_t value) { return QString::number(value); }
+
+// The nine boxes of one deviation, in the order of GazeGrid.
+GazeGrid grid(const CaseRecord& r, int16_t CaseRecord::*const (&fields)[9]) {
+  GazeGrid cells;
+  for (size_t i = 0; i < cells.size(); ++i) cells[i] = n(r.*fields[i]);
+  return cells;
+}
+
+constexpr int16_t CaseRecord::*const kHorizontal[9] = {&CaseRecord::hdlio, &CaseRecord::hdo,  &CaseRecord::hdreo,
+                                                       &CaseRecord::hdli,  &CaseRecord::hdpp, &CaseRecord::hdre,
+                                                       &CaseRecord::hdliu, &CaseRecord::hdu,  &CaseRecord::hdreu};
+constexpr int16_t CaseRecord::*const kVertical[9] = {&CaseRecord::vdlio, &CaseRecord::vdo,  &CaseRecord::vdreo,
+                                                     &CaseRecord::vdli,  &CaseRecord::vdpp, &CaseRecord::vdre,
+                                                     &CaseRecord::vdliu, &CaseRecord::vdu,  &CaseRecord::vdreu};
+
+QString excursions(int16_t up, int16_t down, int16_t abduction, int16_t adduction) {
+  return QStringLiteral("Hebung %1, Senkung %2, Abduktion %3, Adduktion %4")
+      .arg(n(up), n(down), n(abduction), n(adduction));
+}
+
+QString squintingEye(const std::string& sqe) {
+  if (sqe == "R") return QStringLiteral("rechts");
+  if (sqe == "L") return QStringLiteral("links");
+  if (sqe == "B") return QStringLiteral("beide");
+  return kNotEntered;
+}
+
+// The short values first: the page sets two of them side by side.
+std::vector<LabelledValue> findings(const CaseRecord& r) {
+  const QString group = groupCaption(r.diagGroup);
+  return {
+      {QStringLiteral("HD Nähe [°]"), n(r.hdn)},
+      {QStringLiteral("Achsenlänge [mm]"), QStringLiteral("RA %1, LA %2").arg(n(r.alra), n(r.alla))},
+      {QStringLiteral("NRK"), r.nrc == "J" ? QStringLiteral("ja") : QStringLiteral("nein")},
+      {QStringLiteral("Schielendes Auge"), squintingEye(r.sqe)},
+      {QStringLiteral("Diagnosegruppe"), group.isEmpty() ? QStringLiteral("keine gewählt") : group},
+      {QStringLiteral("Exkursion RA [mm]"), excursions(r.raauf, r.raabw, r.raabd, r.raadd)},
+      {QStringLiteral("Exkursion LA [mm]"), excursions(r.laauf, r.laabw, r.laabd, r.laadd)},
+      {QStringLiteral("Kopfhaltung [°]"),
+       QStringLiteral("Drehung %1, Kinnhebung/-senkung %2, Neigung %3").arg(n(r.zhorz), n(r.zvert), n(r.zneig))},
+  };
+}
+
+// The lines a box shows, without the empty ones.
+QStringList shownLines(const std::string& text) {
+  QStringList lines = outputText(text).split(u'\n');
+  lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+  return lines;
+}
+
+// A warning window breaks its text into short centred lines; the report sets it as one paragraph.
+QString paragraph(const QString& crlfText) {
+  return QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+}
+
+void addProposal(ReportContent& c, const ShownResult& shown, const ReportNotices& notices) {
+  const IndicationResult& out = shown.output;
+  c.diagnoses = shownLines(out.hinweis);
+  c.indication = shownLines(out.indikation);
+  c.indicationColour = outputColour(out.indikationColour, Qt::black);
+  if (shown.limitExceeded) c.warnings << paragraph(notices.limitWarning);
+  if (out.showWarn3) c.warnings << paragraph(QString::fromStdString(out.warn3Text));
+  for (const QString& line : c.indication) {
+    if (std::optional<OperationMark> mark = operationMark(line.toStdString()))
+      c.marks.push_back(*mark);
+    else
+      c.unmarkedLines << line;
+  }
+}
+
+}  // namespace
+
+ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& notices, const QDate& printedOn) {
+  ReportContent c;
+  c.program = QStringLiteral("%1, Version %2").arg(QString::fromUtf8(kProgramName), QString::fromUtf8(kVersionText));
+  c.printedOn = printedOn.toString(QStringLiteral("dd.MM.yyyy"));
+  c.name = entered(shown.name, FieldId::name);
+  c.firstname = entered(shown.firstname, FieldId::firstname);
+  c.dateOfBirth = entered(shown.dateOfBirth, FieldId::dobirth);
+  c.dateOfExamination = entered(shown.dateOfExamination, FieldId::doexam);
+  c.horizontal = grid(shown.record, kHorizontal);
+  c.vertical = grid(shown.record, kVertical);
+  c.cyclo = {n(shown.record.cdo), n(shown.record.cdpp), n(shown.record.cdu)};
+  c.findings = findings(shown.record);
+  addProposal(c, shown, notices);
+  c.disclaimer = notices.disclaimer;
+  return c;
+}
+
+QString reportFileName(const ReportContent& content) {
+  QStringList parts{QStringLiteral("Befundbericht")};
+  for (const QString& part : {content.name, content.dateOfExamination})
+    if (part != kNotEntered) parts << part;
+  return proposedFileName(parts);
+}
+
+}  // namespace velaro::ui

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "ui/entry/shown_result.h"
+#include "ui/report/report_content.h"
+
+namespace velaro::ui {
+
+// The frame windows' texts that a report repeats.
+struct ReportNotices {
+  QString limitWarning;  // the limit warning window's text, lines ended by CR LF
+  QString disclaimer;
+};
+
+// The report of what the working window shows, printed on `printedOn`.
+ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& notices, const QDate& printedOn);
+
+// "Befundbericht_<Name>_<Untersuchungsdatum>.pdf", leaving out what was not entered.
+QString reportFileName(const ReportContent& content);
+
+}  // namespace velaro::ui

@@ -1,0 +1,226 @@
+#include "engine/operation_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "case_builder.h"
+#include "casedata/field_catalogue.h"
+#include "engine/indication_text.h"
+
+using namespace velaro;
+
+namespace {
+
+using K = OperationKind;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::vector<OperationMark> marksOf(const std::string& indikation) {
+  std::vector<OperationMark> marks;
+  for (const std::string& line : linesOf(indikation))
+    if (std::optional<OperationMark> mark = operationMark(line)) marks.push_back(*mark);
+  return marks;
+}
+
+struct LineForm {
+  const char* name;
+  std::function<void(ResultStore&)> tables;
+  std::vector<OperationMark> expected;
+};
+
+void PrintTo(const LineForm& c, std::ostream* os) { *os << c.name; }
+
+class EveryLineForm : public testing::TestWithParam<LineForm> {};
+
+// Each line the text writer makes from a finished table cell: the sign of a main amount says
+// recession (-) or plication (+); suture, shifts, transpositions, tenotomy and myotomy are drawn by
+// their name alone.
+TEST_P(EveryLineForm, BecomesTheMarkOfItsEyeAndMuscle) {
+  ResultStore store;
+  GetParam().tables(store);
+  buildOperationLines(store);
+  EXPECT_EQ(marksOf(composeIndikation(store)), GetParam().expected);
+}
+
+constexpr auto R = RightEye;
+constexpr auto L = LeftEye;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EveryLineForm,
+    testing::Values(LineForm{"recti recessed",
+                             [](ResultStore& s) {
+                               s.doses.doseMain(RectLateralis, R) = -6.5f;
+                               s.doses.doseMain(RectMedialis, L) = -5;
+                               s.doses.doseMain(RectSuperior, R) = -4;
+                               s.doses.doseMain(RectInferior, L) = -3;
+                             },
+                             {{R, RectLateralis, K::Recession, "Rücklagerung 6,5 mm"},
+                              {L, RectMedialis, K::Recession, "Rücklagerung 5,0 mm"},
+                              {R, RectSuperior, K::Recession, "Rücklagerung 4,0 mm"},
+                              {L, RectInferior, K::Recession, "Rücklagerung 3,0 mm"}}},
+                    LineForm{"recti plicated",
+                             [](ResultStore& s) {
+                               s.doses.doseMain(RectLateralis, L) = 5;
+                               s.doses.doseMain(RectMedialis, R) = 4;
+                               s.doses.doseMain(RectSuperior, L) = 3;
+                               s.doses.doseMain(RectInferior, R) = 2.5f;
+                             },
+                             {{L, RectLateralis, K::Plication, "Faltung 5,0 mm"},
+                              {R, RectMedialis, K::Plication, "Faltung 4,0 mm"},
+                              {L, RectSuperior, K::Plication, "Faltung 3,0 mm"},
+                              {R, RectInferior, K::Plication, "Faltung 2,5 mm"}}},
+                    LineForm{"recti with suture, one beside a recession",
+                             [](ResultStore& s) {
+                               s.doses.doseFaden(RectLateralis, R) = 18;
+                               s.doses.doseMain(RectMedialis, L) = -3;
+                               s.doses.doseFaden(RectMedialis, L) = 14;
+                               s.doses.doseFaden(RectSuperior, R) = 10;
+                               s.doses.doseFaden(RectInferior, L) = 9;
+                             },
+                             {{R, RectLateralis, K::Special, "Fadenoperation"},
+                              {L, RectMedialis, K::Recession, "Rücklagerung 3,0 mm"},
+                              {L, RectMedialis, K::Special, "Fadenoperation"},
+                              {R, RectSuperior, K::Special, "Fadenoperation"},
+                              {L, RectInferior, K::Special, "Fadenoperation"}}},
+                    LineForm{"shifts one way",
+                             [](ResultStore& s) {
+                               for (int muscle = 1; muscle <= kMuscles; ++muscle) s.doses.doseShift(muscle, R) = 2;
+                             },
+                             {{R, RectLateralis, K::Special, "Ansatz nach oben"},
+                              {R, RectMedialis, K::Special, "Ansatz nach unten"},
+                              {R, RectSuperior, K::Special, "Ansatz nach nasal"},
+                              {R, RectInferior, K::Special, "Ansatz nach temporal"},
+                              {R, OblSuperior, K::Special, "Ansatz zum Limbus"},
+                              {R, OblInferior, K::Special, "Ansatz zum hinteren Pol"}}},
+                    LineForm{"shifts the other way",
+                             [](ResultStore& s) {
+                               for (int muscle = 1; muscle <= kMuscles; ++muscle) s.doses.doseShift(muscle, L) = -2;
+                             },
+                             {{L, RectLateralis, K::Special, "Ansatz nach unten"},
+                              {L, RectMedialis, K::Special, "Ansatz nach oben"},
+                              {L, RectSuperior, K::Special, "Ansatz nach temporal"},
+                              {L, RectInferior, K::Special, "Ansatz nach nasal"},
+                              {L, OblSuperior, K::Special, "Ansatz zum hinteren Pol"},
+                              {L, OblInferior, K::Special, "Ansatz zum Limbus"}}},
+                    LineForm{"transpositions, and 99 as the medial rectus' amount",
+                             [](ResultStore& s) {
+                               for (int muscle : {RectLateralis, RectMedialis, RectSuperior, RectInferior, OblSuperior})
+                                 s.doses.doseShift(muscle, R) = 99;
+                             },
+                             {{R, RectLateralis, K::Special, "Splitting und Transposition"},
+                              {R, RectMedialis, K::Special, "Ansatz nach unten"},
+                              {R, RectSuperior, K::Special, "Teiltransposition nach Hummelsheim"},
+                              {R, RectInferior, K::Special, "Teiltransposition nach Hummelsheim"},
+                              {R, OblSuperior, K::Special, "Sehnensplitting und Transposition"}}},
+                    LineForm{"tenotomy and myotomy",
+                             [](ResultStore& s) {
+                               s.doses.doseMain(OblSuperior, R) = 99;
+                               s.doses.doseMain(OblInferior, L) = 99;
+                             },
+                             {{R, OblSuperior, K::Special, "Hinterrand Tenotomie"},
+                              {L, OblInferior, K::Special, "Hinterrand Myotomie"}}},
+                    LineForm{"whole obliques",
+                             [](ResultStore& s) {
+                               s.doses.doseMain(OblSuperior, R) = s.doses.doseAnterior(OblSuperior, R) = -5;
+                               s.doses.doseMain(OblSuperior, L) = 2;
+                               s.doses.doseMain(OblInferior, R) = s.doses.doseAnterior(OblInferior, R) = -8;
+                               s.doses.doseMain(OblInferior, L) = 3;
+                             },
+                             {{R, OblSuperior, K::Recession, "Rücklagerung 5,0 mm"},
+                              {L, OblSuperior, K::Plication, "Faltung 2,0 mm"},
+                              {R, OblInferior, K::Recession, "Rücklagerung 8,0 mm"},
+                              {L, OblInferior, K::Plication, "Faltung 3,0 mm"}}},
+                    LineForm{"posterior and anterior parts",
+                             [](ResultStore& s) {
+                               for (int muscle : {OblSuperior, OblInferior}) {
+                                 s.doses.doseMain(muscle, R) = -10;
+                                 s.doses.doseAnterior(muscle, R) = -4;
+                                 s.doses.doseMain(muscle, L) = 10;
+                                 s.doses.doseAnterior(muscle, L) = 4;
+                               }
+                             },
+                             {{R, OblSuperior, K::Recession, "Hinterrand Rücklagerung 10,0 mm"},
+                              {R, OblSuperior, K::Recession, "Vorderrand Rücklagerung 4,0 mm"},
+                              {L, OblSuperior, K::Plication, "Hinterrand Faltung 10,0 mm"},
+                              {L, OblSuperior, K::Plication, "Vorderrand Faltung 4,0 mm"},
+                              {R, OblInferior, K::Recession, "Hinterrand Rücklagerung 10,0 mm"},
+                              {R, OblInferior, K::Recession, "Vorderrand Rücklagerung 4,0 mm"},
+                              {L, OblInferior, K::Plication, "Hinterrand Faltung 10,0 mm"},
+                              {L, OblInferior, K::Plication, "Vorderrand Faltung 4,0 mm"}}}));
+
+TEST(OperationMark, NothingForALineWithoutEyeAndMuscle) {
+  for (const char* line :
+       {"", "   ", "Kein Indikationsvorschlag möglich.", "RA", "RA Rect. lateralis", "RA Rect. lateralis ",
+        "RARect. lateralis Faltung 5,0 mm", "BA Rect. lateralis Faltung 5,0 mm", "RA Rect.lateralis Faltung 5,0 mm",
+        "RA Musculus Faltung 5,0 mm"})
+    EXPECT_EQ(operationMark(line), std::nullopt) << line;
+}
+
+TEST(OperationMark, ReadsAWordOnlyWhole) {
+  EXPECT_EQ(operationMark("LA Obl. inferior Faltungsrest 2,0 mm"),
+            (OperationMark{LeftEye, OblInferior, K::Special, "Faltungsrest"}));
+}
+
+bool operated(const ResultStore& s, int muscle, int eye) {
+  return s.doses.doseMain(muscle, eye) != 0 || s.doses.doseAnterior(muscle, eye) != 0 || s.doses.doseFaden(muscle, eye) != 0 ||
+         s.doses.doseShift(muscle, eye) != 0;
+}
+
+// A record of random findings within the window's limits, of a random group and squinting eye.
+CaseRecord randomRecord(std::mt19937& random) {
+  const DiagGroup groups[] = {DiagGroup::None,     DiagGroup::optBegleit, DiagGroup::optLabET,  DiagGroup::optParese,
+                              DiagGroup::optN4Par, DiagGroup::optN6Par,   DiagGroup::optRetrakt};
+  const char* const eyes[] = {"R", "L", "B"};
+  CaseRecord r;
+  r.diagGroup = groups[random() % std::size(groups)];
+  r.sqe = eyes[random() % std::size(eyes)];
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!spec.number || spec.limits.lowest > 0 || random() % 3 != 0) continue;
+    const int span = 2 * spec.limits.highest + 1;
+    r.*spec.number =
+        static_cast<int16_t>(static_cast<int>(random() % static_cast<unsigned>(span)) - spec.limits.highest);
+  }
+  return r;
+}
+
+// Over whole records: each line of the indication text marks a muscle, and the marked muscles are
+// exactly the ones the finished tables operate on.
+TEST(OperationMark, MarksExactlyTheOperatedMusclesOfWholeRecords) {
+  std::mt19937 random(2007);
+  std::set<std::string> forms;  // muscle and label up to the amount
+  for (int i = 0; i < 20000; ++i) {
+    CaseRun run(randomRecord(random));
+    bool drawn[kMuscles + 1][kEyes + 1] = {};
+    for (const std::string& line : linesOf(run.out.indikation)) {
+      if (line.empty()) continue;
+      const std::optional<OperationMark> mark = operationMark(line);
+      ASSERT_TRUE(mark) << line;
+      drawn[mark->muscle][mark->eye] = true;
+      forms.insert(std::to_string(mark->muscle) + " " + mark->label.substr(0, mark->label.find_first_of("0123456789")));
+    }
+    for (int muscle = 1; muscle <= kMuscles; ++muscle)
+      for (int eye = RightEye; eye <= LeftEye; ++eye)
+        ASSERT_EQ(drawn[muscle][eye], operated(run.store, muscle, eye)) << run.out.indikation;
+  }
+  // Worth its time only if the records reach most line forms. The engine writes 42: recession,
+  // plication and suture of each rectus (12), two shifts of each muscle (12), the transpositions of
+  // lateral, superior and inferior rectus and superior oblique (4), and of each oblique the whole and
+  // the posterior and anterior part recessed or plicated (12), tenotomy and myotomy (2). The
+  // literal table above has every one of them; the records reach more than half.
+  EXPECT_GT(forms.size(), 21u);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The report's entries in the frame's "&Datei": offered while the working window shows a result,
+// and what they lead to.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/common/message_box.h"
+#include "ui/common/save_dialog.h"
+#include "ui/entry/frm_in_out.h"
+#include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_splash.h"
+#include "ui/frame/session.h"
+
+using namespace velaro::ui;
+
+namespace {
+
+QAction* entry(const FrmMDIVelaro& frame, const char* name) {
+  return frame.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Both report entries enabled, both disabled, or "mixed".
+QString reportEntries(const FrmMDIVelaro& frame) {
+  const bool print = entry(frame, "mnuReportPrint")->isEnabled();
+  const bool pdf = entry(frame, "mnuReportPdf")->isEnabled();
+  if (print != pdf) return QStringLiteral("mixed");
+  return print ? QStringLiteral("enabled") : QStringLiteral("disabled");
+}
+
+FrmInOut* workingWindow(const FrmMDIVelaro& frame) { return frame.findChild<FrmInOut*>(); }
+
+void click(FrmInOut* form, const char* button) {
+  QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+void typeInto(FrmInOut* form, const char* boxName, const QString& text) {
+  auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(boxName));
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, text);
+}
+
+// A session past the disclaimer, its messages collected.
+struct OpenSession {
+  Session session;
+  QStringList messages;
+  FrmMDIVelaro* frame = nullptr;
+
+  OpenSession() {
+    MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, true);
+    session.start();
+    QTest::mouseClick(session.splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress")), Qt::LeftButton);
+    frame = session.frame();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+  }
+  ~OpenSession() {
+    MessageBox::clearAnswerer();
+    SaveDialog::clearChooser();
+  }
+  OpenSession(const OpenSession&) = delete;
+  OpenSession& operator=(const OpenSession&) = delete;
+};
+
+}  // namespace
+
+class ReportMenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Within "&Datei" each entry has its own letter; the report's B and P act only while the menu is
+  // open, so in the working window Alt+B and Alt+P stay "&Begleitschielen" and "&Parese".
+  void accessKeysClashWithNothing() {
+    OpenSession open;
+    QList<QKeySequence> keys;
+    for (QAction* action : open.frame->findChild<QMenu*>(QStringLiteral("mnuFiles"))->actions()) {
+      const QKeySequence key = QKeySequence::mnemonic(action->text());
+      QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+      keys << key;
+    }
+    FrmInOut* form = workingWindow(*open.frame);
+    bool asked = false;
+    SaveDialog::setChooser([&](const QString&, const QString&) {
+      asked = true;
+      return QString();
+    });
+    // A chosen group leaves the others disabled: each key gets a fresh result.
+    const std::pair<Qt::Key, const char*> windowKeys[] = {{Qt::Key_P, "optParese"}, {Qt::Key_B, "optBegleit"}};
+    for (const auto& [key, option] : windowKeys) {
+      click(form, "cmdNewData");
+      click(form, "cmdIndication");
+      QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+      QTRY_VERIFY(form->findChild<QAbstractButton*>(QString::fromLatin1(option))->isChecked());
+    }
+    QVERIFY(!asked);
+    QVERIFY(open.messages.isEmpty());
+  }
+
+  // From the start until an "Indikation" shows a result; again after "Neue Daten", after a refused
+  // "Indikation" and once the working window is closed and opened anew.
+  void entriesAreOfferedWhileAResultIsShown() {
+    OpenSession open;
+    FrmInOut* form = workingWindow(*open.frame);
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+
+    click(form, "cmdIndication");
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
+    click(form, "cmdNewData");
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+
+    typeInto(form, "txtHDPP", QStringLiteral("51"));
+    click(form, "cmdIndication");
+    QTRY_COMPARE(open.messages, QStringList{QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!")});
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+    typeInto(form, "txtHDPP", QStringLiteral("20"));
+    click(form, "cmdIndication");
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
+
+    form->parentWidget()->close();
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+    entry(*open.frame, "mnuInOut")->trigger();
+    QVERIFY(workingWindow(*open.frame) != nullptr);
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+  }
+
+  // The file is proposed under the patient's name and examination date; it holds what the window
+  // showed after "Indikation", even when a box changed since.
+  void pdfHoldsTheResultOnScreen() {
+    OpenSession open;
+    FrmInOut* form = workingWindow(*open.frame);
+    typeInto(form, "txtName", QStringLiteral("Muster"));
+    typeInto(form, "txtDoExam", QStringLiteral("03.02.2026"));
+    typeInto(form, "txtHDPP", QStringLiteral("20"));
+    typeInto(form, "txtHDN", QStringLiteral("25"));
+    click(form, "cmdIndication");
+    const QString shown = form->findChild<QPlainTextEdit*>(QStringLiteral("txtIndikation"))->toPlainText();
+    typeInto(form, "txtHDPP", QStringLiteral("-30"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bericht.pdf"));
+    QString proposed;
+    SaveDialog::setChooser([&](const QString&, const QString& path) {
+      proposed = path;
+      return file;
+    });
+    entry(*open.frame, "mnuReportPdf")->trigger();
+
+    QVERIFY2(proposed.endsWith(QStringLiteral("/Befundbericht_Muster_03.02.2026.pdf")), qPrintable(proposed));
+    QVERIFY(QFile::exists(file));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext missing (poppler-utils): the file's text is not read");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& line : shown.split(u'\n', Qt::SkipEmptyParts))
+      QVERIFY2(content.contains(line), qPrintable(line));
+    QVERIFY(content.contains(QStringLiteral("Muster")));
+    QVERIFY(!content.contains(QStringLiteral("-30")));
+  }
+
+  void withoutPrinterThePdfIsOffered() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed; the print dialog would open");
+    OpenSession open;
+    click(workingWindow(*open.frame), "cmdIndication");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bericht.pdf"));
+    SaveDialog::setChooser([&](const QString&, const QString&) { return file; });
+
+    entry(*open.frame, "mnuReportPrint")->trigger();
+
+    QCOMPARE(open.messages,
+             QStringList{QStringLiteral("Es ist kein Drucker verfügbar. Soll der Bericht stattdessen als "
+                                        "PDF-Datei gespeichert werden?")});
+    QVERIFY(QFile::exists(file));
+  }
+};
+
+int main(int argc, char** argv) {
+  // Keep the print system from finding a real printer on the test machine.
+  qputenv("CUPS_SERVER", "/nonexistent/velaro-test-cups.sock");
+  QApplication app(argc, argv);
+  ReportMenuTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_menu_test.moc"

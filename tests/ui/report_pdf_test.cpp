@@ -1,0 +1,318 @@
+// The report as a PDF file: its text, fonts and drawing as a PDF reader sees them, and how saving
+// fails without leaving a file behind.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "casedata/field_catalogue.h"
+#include "engine/indication.h"
+#include "ui/common/fonts.h"
+#include "ui/common/message_box.h"
+#include "ui/common/save_dialog.h"
+#include "ui/frame/frame_texts.h"
+#include "ui/report/report_builder.h"
+#include "ui/report/report_output.h"
+#include "ui/report/report_pages.h"
+
+using namespace velaro;
+using namespace velaro::ui;
+
+namespace {
+
+constexpr int kRenderDpi = 100;
+
+// One case through the engine, as the working window shows it with a patient entered.
+ShownResult shownCase(const QString& words, DiagGroup group = DiagGroup::None) {
+  ShownResult shown{{},
+                    {},
+                    false,
+                    QStringLiteral("Mustermann"),
+                    QStringLiteral("Erika"),
+                    QStringLiteral("12.08.1964"),
+                    QStringLiteral("03.02.2026")};
+  shown.record.diagGroup = group;
+  for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) {
+    const QStringList pair = word.split(u'=');
+    shown.record.*fieldByName(pair[0].toStdString())->number = static_cast<int16_t>(pair[1].toInt());
+  }
+  shown.output = Indication(shown.record, false);
+  shown.limitExceeded = shown.output.store.doseLimitExceeded;
+  return shown;
+}
+
+ReportContent contentOf(const QString& words, DiagGroup group = DiagGroup::None) {
+  return buildReportContent(shownCase(words, group), {limitWarningText(), reportDisclaimer()}, QDate(2026, 2, 4));
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool popplerMissing() {
+  for (const char* tool : {"pdftotext", "pdffonts", "pdftoppm"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return true;
+  return false;
+}
+
+QImage renderedPage(const QString& pdf, int page, const QString& prefix) {
+  const QString number = QString::number(page);
+  run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+  return QImage(prefix + QStringLiteral(".png"));
+}
+
+// The rows of pdffonts' table: name, type, encoding, emb, sub, uni, object, generation.
+QStringList fontRows(const QString& listing) { return listing.split(u'\n', Qt::SkipEmptyParts).mid(2); }
+
+// Pixels of pure red (or blue) text and its anti-aliased edges on white, apart from every other
+// colour on the page: the warnings' dark red and the drawing's blue.
+int textPixels(const QImage& image, bool red) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int full = red ? qRed(p) : qBlue(p);
+      const int other = red ? qGreen(p) : qRed(p);
+      const int third = red ? qBlue(p) : qGreen(p);
+      if (full >= 230 && other <= 120 && std::abs(other - third) < 20) ++count;
+    }
+  return count;
+}
+
+QStringList entriesOf(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Lets no file grow beyond `bytes` while it lives, as a full disk would; the write fails instead of
+// the signal ending the test.
+struct FileSizeLimit {
+  rlimit saved{};
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limit = saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
+
+}  // namespace
+
+class ReportPdfTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { loadVelaroFonts(); }
+
+  void cleanup() {
+    MessageBox::clearAnswerer();
+    SaveDialog::clearChooser();
+  }
+
+  // eso with a red limit line and tenotomies, exo with oblique recessions, a transposition, and one
+  // beyond both limits with more than two recti on one eye.
+  void pdfHoldsTheWholeProposal_data() {
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<DiagGroup>("group");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("eso, red") << "hdpp=20 hdn=25 alra=23 alla=26" << DiagGroup::None << true;
+    QTest::newRow("exo, obliques") << "hdpp=-20 hdn=-20 vdre=10 vdli=-10" << DiagGroup::None << false;
+    QTest::newRow("Hummelsheim") << "hdpp=30 hdn=30 hdre=45 hdli=20 raabd=-8" << DiagGroup::optN6Par << false;
+    QTest::newRow("limits and recti") << "hdpp=-30 hdn=-30 hdre=-30 hdli=-30 vdpp=-20 vdre=-20 vdli=-20 vdo=-20 vdu=-20"
+                                      << DiagGroup::None << true;
+  }
+
+  void pdfHoldsTheWholeProposal() {
+    if (popplerMissing()) QSKIP("pdftotext, pdffonts or pdftoppm missing (poppler-utils)");
+    QFETCH(QString, words);
+    QFETCH(DiagGroup, group);
+    QFETCH(bool, red);
+    const ReportContent content = contentOf(words, group);
+    QVERIFY(!content.indication.isEmpty());
+    QVERIFY(content.unmarkedLines.isEmpty());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    QCOMPARE(writeReportPdf(content, pdf), QString());
+
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    QStringList expected = content.indication + content.diagnoses;
+    expected << "Befundbericht"
+             << "Mustermann"
+             << "Erika"
+             << "12.08.1964"
+             << "03.02.2026"
+             << "04.02.2026"
+             << "Horizontaldeviation"
+             << "Vertikaldeviation"
+             << "HD Nähe [°] " + content.findings[0].value << "Datum, Unterschrift"
+             << "Seite 1 von"
+             << "VELARO 2007, Version";
+    for (const QString& warning : content.warnings) expected << warning.left(60);
+    for (const QString& piece : expected) QVERIFY2(text.contains(piece.simplified()), qPrintable(piece));
+    QCOMPARE(text.contains(QStringLiteral("mehr als zwei geraden")), content.warnings.size() == 2);
+
+    const QStringList fonts = fontRows(run(QStringLiteral("pdffonts"), {pdf}));
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& row : fonts) {
+      const QStringList columns = row.split(u' ', Qt::SkipEmptyParts);
+      QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == QStringLiteral("yes"), qPrintable(row));
+    }
+
+    const QImage first = renderedPage(pdf, 1, dir.filePath(QStringLiteral("first")));
+    QVERIFY(!first.isNull());
+    // Red only where a limit is exceeded; blue otherwise.
+    QCOMPARE(textPixels(first, true) > 50, red);
+    QCOMPARE(textPixels(first, false) > 50, !red);
+
+    const ReportPages::Place drawing = ReportPages(content).drawingPlace();
+    QVERIFY(drawing.page >= 0);
+    const QImage page = renderedPage(pdf, drawing.page + 1, dir.filePath(QStringLiteral("drawing")));
+    const double scale = kRenderDpi / 254.0;
+    const QRect region = QRectF(drawing.rect.topLeft() * scale, drawing.rect.size() * scale).toRect();
+    int inked = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      for (int x = region.left(); x <= region.right(); ++x) inked += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+    QVERIFY2(inked > region.width() * region.height() / 50, qPrintable(QString::number(inked)));
+  }
+
+  // Extra sections follow the proposal, over as many pages as they need, each page numbered.
+  void extraSectionsBreakOntoNumberedPages() {
+    if (popplerMissing()) QSKIP("pdftotext missing (poppler-utils)");
+    ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25"));
+    const int pagesBefore = ReportPages(content).pageCount();
+    QStringList paragraphs;
+    for (int i = 1; i <= 40; ++i)
+      paragraphs << QStringLiteral("Absatz %1: ").arg(i) + QStringLiteral("Begründung des Vorschlags. ").repeated(12);
+    content.extraSections = {{QStringLiteral("Begründung"), paragraphs}, {QStringLiteral("Alternativen"), {"Ende."}}};
+    const int pages = ReportPages(content).pageCount();
+    QVERIFY(pages >= pagesBefore + 2);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lang.pdf"));
+    QCOMPARE(writeReportPdf(content, pdf), QString());
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QStringList pageTexts = text.split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pageTexts.size(), pages);
+    for (int page = 1; page <= pages; ++page) {
+      QVERIFY(pageTexts[page - 1].contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pages)));
+      QVERIFY(pageTexts[page - 1].contains(QStringLiteral("Datum, Unterschrift")));
+    }
+    QVERIFY(text.indexOf(QStringLiteral("Absatz 40")) < text.indexOf(QStringLiteral("Alternativen")));
+    QVERIFY(text.indexOf(QStringLiteral("Operationsskizze")) < text.indexOf(QStringLiteral("Begründung")));
+  }
+
+  // The content is a plain struct that later chapters fill: one with nothing in it still makes a page.
+  void emptyContentMakesOnePage() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("leer.pdf"));
+    QCOMPARE(writeReportPdf(ReportContent{}, pdf), QString());
+    QCOMPARE(ReportPages(ReportContent{}).pageCount(), 1);
+  }
+
+  // A folder in the way of the file and a file in the way of the folder: the user is told, naming
+  // the file, and nothing is left behind.
+  void failedSaveIsToldAndLeavesNoFile_data() {
+    QTest::addColumn<QString>("blocker");  // made as a folder if it ends with "/", else as a file
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder named like the file") << "Bericht.pdf/"
+                                                << "Bericht.pdf"
+                                                << "bereits einen Ordner";
+    QTest::newRow("file in place of the folder") << "Akten"
+                                                 << "Akten/Bericht.pdf"
+                                                 << "ist eine Datei, kein Ordner";
+    QTest::newRow("missing folder") << ""
+                                    << "fehlt/Bericht.pdf"
+                                    << "existiert nicht";
+  }
+
+  void failedSaveIsToldAndLeavesNoFile() {
+    QFETCH(QString, blocker);
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    if (blocker.endsWith(u'/'))
+      QVERIFY(QDir(dir.path()).mkdir(blocker.chopped(1)));
+    else if (!blocker.isEmpty())
+      QVERIFY(QFile(dir.filePath(blocker)).open(QIODevice::WriteOnly));
+    const QStringList before = entriesOf(dir.path());
+    const QString path = dir.filePath(target);
+    QStringList messages;
+    MessageBox::setAnswerer([&](const QString&, const QString& text) { messages << text; });
+    SaveDialog::setChooser([&](const QString&, const QString&) { return path; });
+
+    saveReport(nullptr, contentOf(QStringLiteral("hdpp=20 hdn=25")));
+
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Der Bericht konnte nicht als „%1“ gespeichert werden.")
+                                        .arg(QDir::toNativeSeparators(path))),
+             qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(reason), qPrintable(messages[0]));
+    QCOMPARE(entriesOf(dir.path()), before);
+    if (blocker.endsWith(u'/')) QCOMPARE(entriesOf(dir.filePath(blocker)), QStringList());
+  }
+
+  void readOnlyFolderIsTold() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("nur-lesen"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      QSKIP("this user writes into read-only folders (root); the blocked paths above cover a refused open");
+    }
+    const QString reason = writeReportPdf(contentOf(QStringLiteral("hdpp=20 hdn=25")), folder + "/Bericht.pdf");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(reason.contains(QStringLiteral("keine Dateien anlegen")), qPrintable(reason));
+    QCOMPARE(entriesOf(folder), QStringList());
+  }
+
+  // The disk fills up while the new report is written, early on or at its very last byte: the earlier
+  // report stays as it was and no temporary file is left beside it.
+  void earlierReportSurvivesAFailedSave() {
+    const ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Befundbericht.pdf"));
+    QCOMPARE(writeReportPdf(content, path), QString());
+    const qint64 complete = QFileInfo(path).size();
+    const QByteArray earlier("%PDF-1.4 the earlier report\n");
+    for (const qint64 room : {qint64(4096), complete - 1}) {
+      {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+      }
+      QString reason;
+      {
+        const FileSizeLimit diskFull(static_cast<rlim_t>(room));
+        reason = writeReportPdf(content, path);
+      }
+      QVERIFY2(reason.contains(QStringLiteral("nicht vollständig geschrieben")), qPrintable(reason));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+      QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("Befundbericht.pdf")});
+    }
+  }
+};
+
+QTEST_MAIN(ReportPdfTest)
+#include "report_pdf_test.moc"
