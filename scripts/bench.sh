@@ -24,26 +24,6 @@ trap 'rm -rf "$work"' EXIT
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
 
-# A fixed mix of cases inside the window's limits: about half the angles given, some excursions,
-# axial lengths, retinal correspondence, squinting eye and diagnosis group.
-generate_cases() {
-  awk -v n="$1" 'BEGIN {
-    srand(2007)
-    split("hdlio vdlio hdo vdo cdo hdreo vdreo hdli vdli hdpp vdpp cdpp hdre vdre hdliu vdliu hdu vdu cdu hdreu vdreu hdn zhorz zvert zneig", angle, " ")
-    split("raabd raadd laabd laadd raabw laabw", excursion, " ")
-    split("none optBegleit optLabET optParese optN4Par optN6Par optRetrakt", group, " ")
-    split("R L B", eye, " ")
-    for (i = 0; i < n; i++) {
-      line = "group=" group[1 + int(rand() * 7)] " sqe=" eye[1 + int(rand() * 3)] " nrc=" (rand() < 0.5 ? "J" : "N")
-      for (a = 1; a <= 25; a++) if (rand() < 0.5) line = line " " angle[a] "=" (int(rand() * 61) - 30)
-      for (e = 1; e <= 6; e++) if (rand() < 0.3) line = line " " excursion[e] "=" (int(rand() * 23) - 11)
-      if (rand() < 0.3) line = line " raauf=" (int(rand() * 17) - 8) " laauf=" (int(rand() * 17) - 8)
-      if (rand() < 0.3) line = line " alra=" (20 + int(rand() * 9)) " alla=" (20 + int(rand() * 9))
-      print line
-    }
-  }'
-}
-
 now_ns() { date +%s%N; }
 
 indication_us=$("$build/bench/velaro_bench" --benchmark_filter='^BM_Indication$' --benchmark_repetitions=$runs \
@@ -51,7 +31,7 @@ indication_us=$("$build/bench/velaro_bench" --benchmark_filter='^BM_Indication$'
   awk '$1 == "BM_Indication_median" { printf "%.2f", $2 / 1000 }')
 
 cases=100000
-generate_cases $cases >"$work/cases.txt"
+bash scripts/generate-cases.sh $cases >"$work/cases.txt"
 for _ in $(seq $runs); do
   start=$(now_ns)
   "$build/src/velaro-engine" --batch <"$work/cases.txt" >/dev/null || true

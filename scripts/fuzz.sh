@@ -43,6 +43,10 @@ for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t
   mkdir -p "$corpus" "build-fuzz/artifacts/$t" build-fuzz/logs
   extra=()
+  # Seeds are the targets' bytes, not text, and hold NUL bytes on purpose: a command seed starts with the
+  # three bytes that set the read size, the room for output and the line limit (0: the command's own
+  # sizes and no limit), and each byte of a form seed picks a step or its argument, 0 the first choice
+  # (the step that moves the focus, the first box, the key "0").
   [ -d "fuzz/seeds/$t" ] && extra+=("fuzz/seeds/$t")
   if [ "$t" = command ]; then
     # A line just over the command's own limit of 65,536 bytes, too big to keep in the sources.

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool openbox x11-utils
-  librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db
+  librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db lintian
   poppler-utils
   "$@"
 )

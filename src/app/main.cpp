@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "program_info.h"
 #include "ui/common/display.h"
 #include "ui/frame/session.h"
 #include "ui/frame/startup.h"
 
 int main(int argc, char** argv) {
   if (!velaro::ui::graphicalDisplayReachable(argc, argv)) {
-    std::fputs("VELARO 2007 kann nicht starten: Es ist keine grafische Anzeige erreichbar.\n", stderr);
+    std::fprintf(stderr, "%s kann nicht starten: Es ist keine grafische Anzeige erreichbar.\n", velaro::kProgramName);
     return 1;
   }
   QApplication app(argc, argv);

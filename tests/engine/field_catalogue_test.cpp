@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casedata/result_store.h"
+#include "refusal_texts.h"
 
 using namespace velaro;
 
@@ -168,18 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{FieldId::alla, 0, false, true}));
 
 TEST(FieldCatalogue, KeepsTheWindowsExactTexts) {
-  // Copied from the measurement form's table; the ZD message really reads "to" and lacks a blank.
-  EXPECT_EQ(field(FieldId::hdpp).refusal, "Nur Zahlen von -50 bis +50 [\u00b0] zul\u00e4ssig!");
-  EXPECT_EQ(field(FieldId::cdpp).refusal, "Nur Zahlen von -50 to +50 [\u00b0]zul\u00e4ssig!");
+  EXPECT_EQ(field(FieldId::hdpp).refusal, refusal::kAngle);
+  EXPECT_EQ(field(FieldId::cdpp).refusal, refusal::kCyclo);
   EXPECT_EQ(field(FieldId::zhorz).refusal, field(FieldId::hdpp).refusal);
-  EXPECT_EQ(field(FieldId::raadd).refusal, "Nur Zahlen von -11 bis +11 [mm] zul\u00e4ssig!");
-  EXPECT_EQ(field(FieldId::laauf).refusal, "Nur Zahlen von -8 bis +8 [mm] zul\u00e4ssig!");
-  EXPECT_EQ(field(FieldId::alla).refusal, "Nur Zahlen von 17 bis 35 [mm]zul\u00e4ssig!");
-  EXPECT_EQ(field(FieldId::nrc).refusal, "Bitte nur (J)a oder (N)ein eingeben!");
-  EXPECT_EQ(field(FieldId::sqe).refusal, "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
-  EXPECT_EQ(field(FieldId::name).refusal, "Input must not exceed 30 characters!");
-  EXPECT_EQ(field(FieldId::firstname).refusal, "Bitte nicht mehr als 20 Zeichen eingeben!");
-  EXPECT_EQ(field(FieldId::doexam).refusal, "Bitte korrektes Datum als TT.MM.JJJJ eingeben!");
+  EXPECT_EQ(field(FieldId::raadd).refusal, refusal::kExcursion);
+  EXPECT_EQ(field(FieldId::laauf).refusal, refusal::kElevation);
+  EXPECT_EQ(field(FieldId::alla).refusal, refusal::kAxialLength);
+  EXPECT_EQ(field(FieldId::nrc).refusal, refusal::kNrc);
+  EXPECT_EQ(field(FieldId::sqe).refusal, refusal::kSqe);
+  EXPECT_EQ(field(FieldId::name).refusal, refusal::kSurname);
+  EXPECT_EQ(field(FieldId::firstname).refusal, refusal::kFirstName);
+  EXPECT_EQ(field(FieldId::doexam).refusal, refusal::kDate);
   EXPECT_EQ(field(FieldId::dobirth).defaultText, "TT.MM.JJJJ");
   EXPECT_EQ(field(FieldId::firstname).defaultText, "Vorname");
 }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "form_test_names.h"
+#include "refusal_texts.h"
 
 using namespace velaro;
 using namespace velaro::form;
+using namespace velaro::refusal;
 
 namespace {
 
@@ -30,14 +32,6 @@ TEST_P(LeaveCheck, AcceptsInsideTheLimitsAndRefusesBeyond) {
   EXPECT_EQ(leaveRefusal(field(GetParam().id), GetParam().text), GetParam().refusal);
 }
 
-constexpr std::string_view kAngle = "Nur Zahlen von -50 bis +50 [°] zulässig!";
-constexpr std::string_view kCyclo = "Nur Zahlen von -50 to +50 [°]zulässig!";
-constexpr std::string_view kExcursion = "Nur Zahlen von -11 bis +11 [mm] zulässig!";
-constexpr std::string_view kElevation = "Nur Zahlen von -8 bis +8 [mm] zulässig!";
-constexpr std::string_view kAxial = "Nur Zahlen von 17 bis 35 [mm]zulässig!";
-constexpr std::string_view kNumber = "Bitte nur Zahlen eingeben!";
-constexpr std::string_view kDate = "Bitte korrektes Datum als TT.MM.JJJJ eingeben!";
-
 // Limits from the field table: 50 for angles, 11 excursions, 8 elevations, 17 to 35 axial lengths,
 // 30 and 20 characters for the names; each tested on both sides.
 INSTANTIATE_TEST_SUITE_P(
@@ -45,20 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Leave{I::hdpp, u"50", {}}, Leave{I::hdpp, u"-51", kAngle}, Leave{I::hdn, u"51", kAngle},
                     Leave{I::zhorz, u"-50", {}}, Leave{I::cdu, u"51", kCyclo}, Leave{I::cdu, u"-50", {}},
                     Leave{I::laabd, u"11", {}}, Leave{I::raabw, u"-12", kExcursion}, Leave{I::laauf, u"8", {}},
-                    Leave{I::raauf, u"9", kElevation}, Leave{I::alra, u"17", {}}, Leave{I::alra, u"16", kAxial},
-                    Leave{I::alla, u"35", {}}, Leave{I::alla, u"36", kAxial},
+                    Leave{I::raauf, u"9", kElevation}, Leave{I::alra, u"17", {}}, Leave{I::alra, u"16", kAxialLength},
+                    Leave{I::alla, u"35", {}}, Leave{I::alla, u"36", kAxialLength},
                     // 50.5 rounds to 50 (ties to even) and passes; 50.6 rounds to 51
-                    Leave{I::hdpp, u"50.5", {}}, Leave{I::hdpp, u"50.6", kAngle}, Leave{I::hdpp, u"12a", kNumber},
-                    Leave{I::hdpp, u" 12 ", {}}, Leave{I::hdpp, u"1 2", kNumber}, Leave{I::hdpp, u"\u00bd", kNumber},
-                    Leave{I::nrc, u"j", {}}, Leave{I::nrc, u"x", "Bitte nur (J)a oder (N)ein eingeben!"},
-                    Leave{I::sqe, u"b", {}}, Leave{I::sqe, u"RL", "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!"},
-                    Leave{I::name, std::u16string(30, u'ü'), {}},
-                    Leave{I::name, std::u16string(31, u'a'), "Input must not exceed 30 characters!"},
+                    Leave{I::hdpp, u"50.5", {}}, Leave{I::hdpp, u"50.6", kAngle}, Leave{I::hdpp, u"12a", kNotANumber},
+                    Leave{I::hdpp, u" 12 ", {}}, Leave{I::hdpp, u"1 2", kNotANumber},
+                    Leave{I::hdpp, u"\u00bd", kNotANumber}, Leave{I::nrc, u"j", {}}, Leave{I::nrc, u"x", kNrc},
+                    Leave{I::sqe, u"b", {}}, Leave{I::sqe, u"RL", kSqe}, Leave{I::name, std::u16string(30, u'ü'), {}},
+                    Leave{I::name, std::u16string(31, u'a'), kSurname},
                     Leave{I::firstname, std::u16string(20, u'b'), {}},
-                    Leave{I::firstname, std::u16string(21, u'b'), "Bitte nicht mehr als 20 Zeichen eingeben!"},
-                    Leave{I::dobirth, u"TT.MM.JJJJ", {}}, Leave{I::dobirth, u"29.02.2000", {}},
-                    Leave{I::dobirth, u"29.02.1900", kDate}, Leave{I::doexam, u"1.2.99", kDate},
-                    Leave{I::doexam, u"", kDate}));
+                    Leave{I::firstname, std::u16string(21, u'b'), kFirstName}, Leave{I::dobirth, u"TT.MM.JJJJ", {}},
+                    Leave{I::dobirth, u"29.02.2000", {}}, Leave{I::dobirth, u"29.02.1900", kDate},
+                    Leave{I::doexam, u"1.2.99", kDate}, Leave{I::doexam, u"", kDate}));
 
 TEST(ParseDate, ReadsDayMonthFourDigitYearOfRealDays) {
   EXPECT_EQ(parseDate(u" 3.10.1990 "), (Date{1990, 10, 3}));
@@ -80,8 +72,8 @@ TEST(KeyOutcome, EmptiesBeforeSignsBackspaceAndAFullBoxAndTakesLettersWhole) {
   EXPECT_TRUE(keyOutcome(field(I::alla), u"24", u'2').emptyFirst);   // two of two
   EXPECT_TRUE(keyOutcome(field(I::name), u"Meier", kBackspace).emptyFirst);
   EXPECT_EQ(keyOutcome(field(I::nrc), u"N", u'j').replaceText, u"j");
-  EXPECT_EQ(keyOutcome(field(I::nrc), u"N", u'x').message, "Bitte nur (J)a oder (N)ein eingeben!");
-  EXPECT_EQ(keyOutcome(field(I::sqe), u"R", kBackspace).message, "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
+  EXPECT_EQ(keyOutcome(field(I::nrc), u"N", u'x').message, kNrc);
+  EXPECT_EQ(keyOutcome(field(I::sqe), u"R", kBackspace).message, kSqe);
 }
 
 }  // namespace

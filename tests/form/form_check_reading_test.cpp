@@ -6,6 +6,7 @@
 
 #include "checks/box_reading.h"
 #include "form_test_names.h"
+#include "refusal_texts.h"
 
 using namespace velaro;
 using namespace velaro::fuzz;
@@ -102,8 +103,8 @@ TEST(FormCheckReading, LeavingJudgesEachFamilyByItsLimits) {
     SCOPED_TRACE(std::string(field(row.box).boxName) + " " + shown(row.text));
     EXPECT_EQ(expectedLeave(field(row.box), row.text).verdict, row.verdict);
   }
-  EXPECT_EQ(expectedLeave(field(FieldId::hdpp), u"12a").message, "Bitte nur Zahlen eingeben!");
-  EXPECT_EQ(expectedLeave(field(FieldId::alla), u"36").message, "Nur Zahlen von 17 bis 35 [mm]zulässig!");
+  EXPECT_EQ(expectedLeave(field(FieldId::hdpp), u"12a").message, refusal::kNotANumber);
+  EXPECT_EQ(expectedLeave(field(FieldId::alla), u"36").message, refusal::kAxialLength);
 }
 
 TEST(FormCheckReading, Utf8ReplacesLoneSurrogates) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_test_names.h"
+#include "refusal_texts.h"
 
 using namespace velaro;
 using namespace velaro::form;
@@ -215,13 +216,12 @@ TEST_F(FormModelTest, LoadRestoresTheFreshFrameAndCountsItsTextsAsChanges) {
 // a click on an option must not act before the box accepts its entry. N4-Parese would disable
 // HDLI, leaving a refused entry nobody can correct, and "alle gleich" would copy 51 on.
 TEST_F(FormModelTest, AnOptionActsOnlyOnceTheBoxTheUserIsInAcceptsItsEntry) {
-  constexpr std::string_view kAngle = "Nur Zahlen von -50 bis +50 [°] zulässig!";
   model.boxFocused(I::hdli);
   model.textEdited(I::hdli, u"51");
   for (const OptionOutcome& outcome : {model.groupSelected(G::optN4Par), model.fillModeSelected(M::All)}) {
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->box, I::hdli);
-    EXPECT_EQ(outcome.refusal->message, kAngle);
+    EXPECT_EQ(outcome.refusal->message, refusal::kAngle);
     EXPECT_FALSE(outcome.acted);
   }
   EXPECT_EQ(model.group(), G::None);

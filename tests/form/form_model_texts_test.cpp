@@ -10,25 +10,17 @@
 #include "form/box_text.h"
 #include "form/form_model.h"
 #include "form_test_names.h"
+#include "refusal_texts.h"
 
 using namespace velaro;
 using namespace velaro::form;
+using namespace velaro::refusal;
 
 namespace {
 
 using I = FieldId;
 using G = DiagGroup;
 using M = FillMode;
-
-constexpr std::string_view kNotANumber = "Bitte nur Zahlen eingeben!";
-constexpr std::string_view kAngle = "Nur Zahlen von -50 bis +50 [°] zulässig!";
-constexpr std::string_view kCyclo = "Nur Zahlen von -50 to +50 [°]zulässig!";
-constexpr std::string_view kExcursion = "Nur Zahlen von -11 bis +11 [mm] zulässig!";
-constexpr std::string_view kElevation = "Nur Zahlen von -8 bis +8 [mm] zulässig!";
-constexpr std::string_view kAxial = "Nur Zahlen von 17 bis 35 [mm]zulässig!";
-constexpr std::string_view kDate = "Bitte korrektes Datum als TT.MM.JJJJ eingeben!";
-constexpr std::string_view kNrc = "Bitte nur (J)a oder (N)ein eingeben!";
-constexpr std::string_view kSqe = "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!";
 
 // A freshly loaded window: its own record, result and model.
 struct Window {
@@ -195,9 +187,9 @@ TEST(FormModelTexts, LeavingRestoresDefaultsOrRefuses) {
       {"empty elevation", I::raauf, u"", "", u"7", "7"},
       {"axial 17", I::alra, u"17", "", u"17", "17"},
       {"axial 35", I::alla, u"35", "", u"35", "35"},
-      {"axial 16", I::alra, u"16", kAxial, u"16", "16"},
-      {"axial 36", I::alla, u"36", kAxial, u"36", "36"},
-      {"axial negative", I::alla, u"-2", kAxial, u"-2", "-2"},
+      {"axial 16", I::alra, u"16", kAxialLength, u"16", "16"},
+      {"axial 36", I::alla, u"36", kAxialLength, u"36", "36"},
+      {"axial negative", I::alla, u"-2", kAxialLength, u"-2", "-2"},
       {"empty axial", I::alra, u"", "", u"24", "24"},
       {"NRK J", I::nrc, u"J", "", u"J", "J"},
       {"NRK wrong letter", I::nrc, u"x", kNrc, u"X", "X"},
@@ -206,12 +198,10 @@ TEST(FormModelTexts, LeavingRestoresDefaultsOrRefuses) {
       {"squinting eye wrong letter", I::sqe, u"q", kSqe, u"Q", "Q"},
       {"empty squinting eye", I::sqe, u"", "", u"R", "R"},
       {"surname of 30", I::name, thirty, "", thirty, thirtyStored},
-      {"surname of 31", I::name, thirty + u"a", "Input must not exceed 30 characters!", thirty + u"a",
-       thirtyStored + "a"},
+      {"surname of 31", I::name, thirty + u"a", kSurname, thirty + u"a", thirtyStored + "a"},
       {"empty surname", I::name, u"", "", u"Name", "Name"},
       {"first name of 20", I::firstname, twenty, "", twenty, twentyStored},
-      {"first name of 21", I::firstname, twenty + u"b", "Bitte nicht mehr als 20 Zeichen eingeben!", twenty + u"b",
-       twentyStored + "b"},
+      {"first name of 21", I::firstname, twenty + u"b", kFirstName, twenty + u"b", twentyStored + "b"},
       {"empty first name", I::firstname, u"", "", u"Vorname", "Vorname"},
       {"leap day", I::dobirth, u"29.02.2000", "", u"29.02.2000", "29.2.2000"},
       {"date prompt kept", I::doexam, u"TT.MM.JJJJ", "", u"TT.MM.JJJJ", "unset"},
@@ -256,10 +246,10 @@ TEST(FormModelTexts, TheTextShownIsTheValueStoredAndChecked) {
       {I::hdpp, u"1234", u"123", 123, kAngle},
       {I::hdpp, u"50", u"50", 50, ""},
       {I::hdpp, u"-51", u"-51", -51, kAngle},
-      {I::alra, u"16.5", u"16", 16, kAxial},  // cut to two characters
+      {I::alra, u"16.5", u"16", 16, kAxialLength},  // cut to two characters
       {I::alra, u"17", u"17", 17, ""},
       {I::alla, u"35", u"35", 35, ""},
-      {I::alla, u"36", u"36", 36, kAxial},
+      {I::alla, u"36", u"36", 36, kAxialLength},
       {I::raauf, u"8.5", u"8.5", 8, ""},           // ties to the even 8, the highest elevation
       {I::raauf, u"9.5", u"9.5", 10, kElevation},  // ties to the even 10
       {I::laabd, u"-11", u"-11", -11, ""},

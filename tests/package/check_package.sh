@@ -11,6 +11,8 @@ fail() {
   exit 1
 }
 
+# A umask that leaves folders group-writable must not reach the package.
+umask 002
 "$cpack" -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
 debs=("$work"/out/velaro_*.deb)
@@ -20,9 +22,11 @@ usr=$work/root/usr
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 manpage=$usr/share/man/man1/velaro-engine.1.gz
+program_manpage=$usr/share/man/man1/velaro.1.gz
+copyright=$usr/share/doc/velaro/copyright
 
-for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" \
-  "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" "$program_manpage" \
+  "$copyright" "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$f" ] || fail "missing ${f#"$work/root"}"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -45,13 +49,25 @@ findings=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$findings" ] || fail 
 appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli: $(cat "$work/appstream.log")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+# Lintian judges the package as Debian does: an error or a warning fails the check, informational tags do not.
+findings=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian: $findings"
+
+# The machine-readable copyright file and the software centre state the same licence.
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+licence=$(awk '/^Files: \*$/ { files = 1 } files && /^License:/ { print $2; exit }' "$copyright")
+[ "$licence" = GPL-3.0-or-later ] || fail "licence of the files in the copyright file: \"$licence\""
+grep -qF "<project_license>$licence</project_license>" "$metainfo" ||
+  fail "the AppStream file states another licence than the copyright file"
 
 # The README's worked example: a concomitant esotropia of 20 degrees, right eye, 6.0 mm per muscle.
 result=$("$usr/bin/velaro-engine" hdpp=20 hdn=20 hdo=20 hdu=20) || fail "velaro-engine: exit status $?"
 grep -qF '"indikation": "RA Rect. lateralis Faltung 6,0 mm\r\n' <<<"$result" || fail "velaro-engine: $result"
 
-warnings=$(MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man: $warnings"
+for manual in "$manpage" "$program_manpage"; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man ${manual##*/}: $warnings"
+done
 page=$(MANWIDTH=200 man -l "$manpage" 2>/dev/null)
 fields=$("$usr/bin/velaro-engine" --help | sed '1,/Fields and accepted values:/d' | awk '{print $1}')
 [ -n "$fields" ] || fail "no fields in velaro-engine --help"

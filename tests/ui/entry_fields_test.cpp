@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "entry_fixture.h"
+#include "refusal_texts.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/box_table.h"
 #include "ui/entry/frm_in_out.h"
@@ -139,8 +140,8 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    const QString nrc = QStringLiteral("Bitte nur (J)a oder (N)ein eingeben!");
-    const QString sqe = QStringLiteral("Bitte nur (R)echts, (L)inks oder (B)eide eingeben!");
+    const QString nrc = QString::fromUtf8(refusal::kNrc);
+    const QString sqe = QString::fromUtf8(refusal::kSqe);
     row("NRK backspace", {"txtNRC", "N", "\b", "", nrc});
     row("NRK wrong letter into a full box", {"txtNRC", "N", "x", "N", nrc});
     row("NRK wrong letter lands in an empty box", {"txtNRC", "", "y", "Y", nrc});
@@ -168,13 +169,15 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    const QString notNumber = QStringLiteral("Bitte nur Zahlen eingeben!");
-    const QString angle = QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!");
-    const QString cyclo = QStringLiteral("Nur Zahlen von -50 to +50 [°]zulässig!");
-    const QString excursion = QStringLiteral("Nur Zahlen von -11 bis +11 [mm] zulässig!");
-    const QString elevation = QStringLiteral("Nur Zahlen von -8 bis +8 [mm] zulässig!");
-    const QString axial = QStringLiteral("Nur Zahlen von 17 bis 35 [mm]zulässig!");
-    const QString date = QStringLiteral("Bitte korrektes Datum als TT.MM.JJJJ eingeben!");
+    const QString notNumber = QString::fromUtf8(refusal::kNotANumber);
+    const QString angle = QString::fromUtf8(refusal::kAngle);
+    const QString cyclo = QString::fromUtf8(refusal::kCyclo);
+    const QString excursion = QString::fromUtf8(refusal::kExcursion);
+    const QString elevation = QString::fromUtf8(refusal::kElevation);
+    const QString axial = QString::fromUtf8(refusal::kAxialLength);
+    const QString date = QString::fromUtf8(refusal::kDate);
+    const QString nrc = QString::fromUtf8(refusal::kNrc);
+    const QString sqe = QString::fromUtf8(refusal::kSqe);
     const QString thirty = QString(30, u'a');
     const QString twenty = QString(20, u'b');
     row("angle 50", {"txtHDPP", "50", "", "50", "50"});
@@ -210,17 +213,17 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     row("axial negative", {"txtALLA", "-2", axial, "-2", "-2"});
     row("empty axial", {"txtALRA", "", "", "24", "24"});
     row("NRK J", {"txtNRC", "J", "", "J", "J"});
-    row("NRK wrong letter", {"txtNRC", "x", "Bitte nur (J)a oder (N)ein eingeben!", "X", "X"});
+    row("NRK wrong letter", {"txtNRC", "x", nrc, "X", "X"});
     row("empty NRK", {"txtNRC", "", "", "N", "N"});
     row("squinting eye B", {"txtSQE", "b", "", "B", "B"});
-    row("squinting eye wrong letter", {"txtSQE", "q", "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!", "Q", "Q"});
+    row("squinting eye wrong letter", {"txtSQE", "q", sqe, "Q", "Q"});
     row("empty squinting eye", {"txtSQE", "", "", "R", "R"});
     row("surname of 30", {"txtName", thirty, "", thirty, thirty});
-    row("surname of 31", {"txtName", thirty + "a", "Input must not exceed 30 characters!", thirty + "a", thirty + "a"});
+    row("surname of 31", {"txtName", thirty + "a", QString::fromUtf8(refusal::kSurname), thirty + "a", thirty + "a"});
     row("empty surname", {"txtName", "", "", "Name", "Name"});
     row("first name of 20", {"txtFirstname", twenty, "", twenty, twenty});
     row("first name of 21",
-        {"txtFirstname", twenty + "b", "Bitte nicht mehr als 20 Zeichen eingeben!", twenty + "b", twenty + "b"});
+        {"txtFirstname", twenty + "b", QString::fromUtf8(refusal::kFirstName), twenty + "b", twenty + "b"});
     row("empty first name", {"txtFirstname", "", "", "Vorname", "Vorname"});
     row("leap day", {"txtDoBirth", "29.02.2000", "", "29.02.2000", "29.2.2000"});
     row("date prompt kept", {"txtDoExam", "TT.MM.JJJJ", "", "TT.MM.JJJJ", "unset"});
@@ -255,7 +258,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
       QCoreApplication::postEvent(form->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
     }
     for (int turn = 0; turn < 4; ++turn) QCoreApplication::processEvents();
-    QCOMPARE(messages, QStringList{"Nur Zahlen von -11 bis +11 [mm] zulässig!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kExcursion)});
     QCOMPARE(QApplication::focusWidget(), depression);
     QCOMPARE(depression->text(), QStringLiteral("160"));
     QCOMPARE(box("txtRAABW")->text(), QStringLiteral("10"));  // tab order: txtRAABW follows txtLAABW
@@ -269,7 +272,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("stored");
-    const QString notNumber = QStringLiteral("Bitte nur Zahlen eingeben!");
+    const QString notNumber = QString::fromUtf8(refusal::kNotANumber);
     // Line breaks and other spacing become blanks; a text too long for the box loses its outer
     // blanks before the length limit cuts it; invisible characters go.
     row("line feed", {"txtHDPP", "\n20", " 20", "", "20"});
@@ -350,7 +353,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     angle->setText("77");
     box("txtNRC")->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
-    QCOMPARE(messages, QStringList{"Nur Zahlen von -50 bis +50 [°] zulässig!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kAngle)});
     QCOMPARE(QApplication::focusWidget(), angle);
     // txtNRC never really had the focus: "alle gleich" stays selected and enabled.
     QVERIFY(option("optFillAll")->isChecked());
@@ -385,7 +388,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
         break;
     }
     QTest::qWait(200);  // longer than a button's animated click
-    QCOMPARE(messages, QStringList{"Bitte nur Zahlen eingeben!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kNotANumber)});
     QCOMPARE(QApplication::focusWidget(), angle);
     QVERIFY(host.calls.isEmpty());
     QVERIFY(form->findChild<QPlainTextEdit*>("txtHinweis")->isHidden());
@@ -402,7 +405,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QVERIFY(visit(elsewhere));
     QTest::mouseClick(option("optN4Par"), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(messages, QStringList{"Nur Zahlen von -50 bis +50 [°] zulässig!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kAngle)});
     QVERIFY(!option("optN4Par")->isChecked());
     QVERIFY(option("optSingleValue")->isChecked());
     QVERIFY(angle->isEnabled());
@@ -419,7 +422,7 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QVERIFY(messages.isEmpty());
     form->findChild<QPushButton*>("cmdIndication")->click();
     QCoreApplication::processEvents();
-    QCOMPARE(messages, QStringList{"Bitte nur Zahlen eingeben!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kNotANumber)});
     QVERIFY(host.calls.isEmpty());
   }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "entry_fixture.h"
+#include "refusal_texts.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/box_table.h"
 #include "ui/entry/frm_in_out.h"
@@ -132,7 +133,7 @@ class EntryFillTest : public QObject, protected EntryWindow {
     expectGrid(kAllVd, "1a");
     QTest::keyClick(box("txtVDLI"), Qt::Key_Tab);
     QCoreApplication::processEvents();
-    QCOMPARE(messages, QStringList{"Bitte nur Zahlen eingeben!"});
+    QCOMPARE(messages, QStringList{QString::fromUtf8(refusal::kNotANumber)});
   }
 
   void groupTailorsTheWindow_data() {

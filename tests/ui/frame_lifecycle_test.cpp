@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "refusal_texts.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
@@ -252,7 +253,7 @@ class FrameLifecycleTest : public QObject {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("focusPath");
     QTest::addColumn<QStringList>("messages");
-    const QStringList refused{QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!")};
+    const QStringList refused{QString::fromUtf8(velaro::refusal::kAngle)};
     QTest::newRow("A after a valid entry")
         << int(Qt::Key_A) << "20" << QStringList{"optFillAll", "cmdPrint", "optFillAll"} << QStringList();
     QTest::newRow("E after a valid entry")

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "refusal_texts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
 #include "ui/entry/frm_in_out.h"
@@ -121,7 +122,7 @@ class ReportMenuTest : public QObject {
 
     typeInto(form, "txtHDPP", QStringLiteral("51"));
     click(form, "cmdIndication");
-    QTRY_COMPARE(open.messages, QStringList{QStringLiteral("Nur Zahlen von -50 bis +50 [°] zulässig!")});
+    QTRY_COMPARE(open.messages, QStringList{QString::fromUtf8(velaro::refusal::kAngle)});
     QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
     typeInto(form, "txtHDPP", QStringLiteral("20"));
     click(form, "cmdIndication");

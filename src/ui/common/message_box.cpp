@@ -2,11 +2,13 @@
 
 #include <QMessageBox>
 
+#include "ui/common/program_name.h"
+
 namespace velaro::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("VELARO 2007");
+const QString kTitle = programName();
 
 struct Preset {
   MessageBox::Answerer answerer;

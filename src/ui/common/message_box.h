@@ -7,7 +7,7 @@ class QWidget;
 
 namespace velaro::ui {
 
-// The program's modal refusal message: title "VELARO 2007", an OK button.
+// The program's modal refusal message: the program's name as title, an OK button.
 // Tests install an answerer so that no dialog ever blocks them.
 class MessageBox {
  public:

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/common/program_name.h"
+
 namespace velaro::ui {
 
 namespace {
@@ -24,9 +26,9 @@ void installToolkitGerman(QCoreApplication& app) {
   const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (installToolkitGerman(app, directory)) return;
   qWarning().noquote() << QStringLiteral(
-                              "VELARO 2007: Die deutschen Texte der Bedienelemente (%1.qm in %2) "
+                              "%1: Die deutschen Texte der Bedienelemente (%2.qm in %3) "
                               "konnten nicht geladen werden; Schaltflächen und Menüs erscheinen englisch.")
-                              .arg(kCatalogue, QDir::toNativeSeparators(directory));
+                              .arg(programName(), kCatalogue, QDir::toNativeSeparators(directory));
 }
 
 }  // namespace velaro::ui

@@ -6,15 +6,14 @@
 #include <QPainter>
 #include <QShortcutEvent>
 
+#include "ui/common/colours.h"
 #include "ui/common/fonts.h"
+#include "ui/common/program_name.h"
 #include "ui/common/twips.h"
 
 namespace velaro::ui {
 
 namespace {
-
-// The system's active-border colour, the window's background.
-const QColor kActiveBorder(0xB4, 0xB4, 0xB4);
 
 bool isUserInput(const QEvent& event) {
   switch (event.type()) {
@@ -38,7 +37,7 @@ FrmInOut::FrmInOut(AppState& state, WindowHost& host, QWidget* parent)
     : QWidget(parent), state_(state), host_(host), model_(state.record) {
   loadVelaroFonts();
   setObjectName(QStringLiteral("frmInOut"));
-  setWindowTitle(QStringLiteral("VELARO 2007"));
+  setWindowTitle(programName());
   setFixedSize(twipsSize(12885, 10260));
   setFont(msSansSerif(12));
   QPalette background = palette();

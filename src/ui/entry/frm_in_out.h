@@ -50,7 +50,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Events of the input boxes (field_events.cpp).
+  // Events of the input boxes (frm_in_out_boxes.cpp).
   bool keyTyped(EntryBox& box, QChar key) override;
   void focusArrived(EntryBox& box) override;
   void focusLeft(EntryBox& box) override;
@@ -59,7 +59,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void refuse(EntryBox& box, std::string_view message);
   void focusNextSharing(const QKeySequence& key);
 
-  // The option frame and the mirror of the model (option_frame.cpp).
+  // The option frame and the mirror of the model (frm_in_out_options.cpp).
   void connectOptions();
   void fillModeSelected(form::FillMode mode);
   void groupSelected(DiagGroup group);
@@ -67,7 +67,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void mirrorTexts();
   void mirrorOptions();
 
-  // Commands (form_commands.cpp).
+  // Commands (frm_in_out_commands.cpp).
   void connectCommands();
   void loadSequence();
   void clearResult();

@@ -1,10 +1,10 @@
 #include "ui/entry/output_text.h"
 
+#include "ui/common/text_display.h"
+
 namespace velaro::ui {
 
-QString outputText(const std::string& text) {
-  return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+QString outputText(const std::string& text) { return displayText(QString::fromStdString(text)); }
 
 QColor outputColour(TextColour colour, const QColor& windowText) {
   switch (colour) {

@@ -10,8 +10,6 @@ inline const QColor kLightGreen{0xC0, 0xFF, 0xC0};
 inline const QColor kDarkGreen{0x00, 0x80, 0x00};
 inline const QColor kWarningRed{0xFF, 0x00, 0x00};
 inline const QColor kInstructionBlue{0x00, 0x00, 0xC0};
-// The desktop's active-border grey, behind the child windows of the frame.
-inline const QColor kActiveBorder{0xB4, 0xB4, 0xB4};
 
 // Arial where installed, else the platform sans.
 QFont arial(double pointSize);

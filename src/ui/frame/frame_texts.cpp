@@ -109,10 +109,4 @@ QString labETWarningText() {
   });
 }
 
-QString displayText(const QString& crlfText) {
-  QString text = crlfText;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
 }  // namespace velaro::ui

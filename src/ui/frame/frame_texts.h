@@ -12,7 +12,4 @@ QString rulesText();
 QString limitWarningText();
 QString labETWarningText();
 
-// Text boxes show CR LF as a plain line break.
-QString displayText(const QString& crlfText);
-
 }  // namespace velaro::ui

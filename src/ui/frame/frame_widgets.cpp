@@ -11,14 +11,6 @@ QLabel* addLabel(QWidget* parent, const QString& objectName, const QString& text
   return label;
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-  QPalette colours = widget->palette();
-  colours.setColor(QPalette::WindowText, colour);
-  widget->setPalette(colours);
-  // On a white panel the text would otherwise follow the panel's text role.
-  widget->setForegroundRole(QPalette::WindowText);
-}
-
 ClickLabel* addAcknowledgeLabel(QWidget* parent, const QString& text, const QRect& geometry) {
   auto* label = new ClickLabel(text, parent);
   label->setObjectName(QStringLiteral("lblKeyPress"));

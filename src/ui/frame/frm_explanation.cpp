@@ -3,13 +3,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/common/program_name.h"
 #include "ui/frame/explanation_html.h"
 
 namespace velaro::ui {
 
 FrmExplanation::FrmExplanation(QWidget* parent) : QWidget(parent), view_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("frmExplanation"));
-  setWindowTitle(QStringLiteral("VELARO 2007: Begründung"));
+  setWindowTitle(programName() + QStringLiteral(": Begründung"));
   view_->setObjectName(QStringLiteral("txtExplanation"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

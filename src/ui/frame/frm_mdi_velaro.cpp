@@ -11,18 +11,19 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "ui/common/colours.h"
 #include "ui/common/display.h"
+#include "ui/common/program_name.h"
 #include "ui/common/twips.h"
 #include "ui/frame/artwork.h"
 #include "ui/frame/command_mnemonics.h"
-#include "ui/frame/frame_style.h"
 
 namespace velaro::ui {
 
 namespace {
 
 // The caption credits the program's team, no single person.
-const QString kFrameCaption = QStringLiteral("VELARO 2007 - VELARO-Entwicklerteam");
+const QString kFrameCaption = programName() + QStringLiteral(" - VELARO-Entwicklerteam");
 
 Qt::WindowFlags childFlags(FrmMDIVelaro::Border border) {
   if (border == FrmMDIVelaro::Border::None) return Qt::SubWindow | Qt::FramelessWindowHint;

@@ -1,6 +1,7 @@
 #include "ui/frame/frm_rules.h"
 
 #include "ui/common/fonts.h"
+#include "ui/common/program_name.h"
 #include "ui/common/twips.h"
 #include "ui/frame/artwork.h"
 #include "ui/frame/frame_style.h"
@@ -12,7 +13,7 @@ namespace velaro::ui {
 
 FrmRules::FrmRules(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmRules"));
-  setWindowTitle(QStringLiteral("VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... "));
+  setWindowTitle(programName() + QStringLiteral(": Regeln und Hinweise, die Sie beherzigen sollten ... "));
   setWindowIcon(programIcon());
   // The white panel that covers the whole window.
   setBackgroundRole(QPalette::Base);

@@ -206,21 +206,14 @@ void Session::closeAuxiliaryWindows() {
   closeWarnings();
 }
 
-void Session::endProgram() {
-  closeSplash();
-  closeWarnings();
-  closeIfOpen(inOut_);
-  closeIfOpen(rules_);
-  closeFrame();
-  finish();
-}
+void Session::endProgram() { closeInOrderAndEnd({&warn_, &warn2_, &warn3_, &inOut_, &rules_}); }
 
 // The frame closes frmWarn3 and frmInOut with itself.
-void Session::endFromMenu() {
+void Session::endFromMenu() { closeInOrderAndEnd({&warn_, &warn2_, &rules_}); }
+
+void Session::closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children) {
   closeSplash();
-  closeIfOpen(warn_);
-  closeIfOpen(warn2_);
-  closeIfOpen(rules_);
+  for (QPointer<QMdiSubWindow>* child : children) closeIfOpen(*child);
   closeFrame();
   finish();
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <initializer_list>
 #include <optional>
 
 #include "ui/common/app_state.h"
@@ -66,6 +67,8 @@ class Session : public QObject, public WindowHost {
   // The frame's status line after each Indikation and after "Neue Daten".
   void showStability(const FrmInOut& form);
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
+  // The disclaimer, then the children in the order given, then the frame; the program ends.
+  void closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children);
   void followResults(FrmInOut* form);
   void setShownResult(std::optional<ShownResult> result);
   ReportContent reportContent() const;

@@ -5,7 +5,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-#include "ui/frame/frame_texts.h"
+#include "ui/common/text_display.h"
 
 namespace velaro::ui {
 

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/common/text_display.h"
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/output_text.h"
@@ -9,16 +10,6 @@
 #include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
-
-namespace {
-
-void setTextColour(QPlainTextEdit& output, const QColor& colour) {
-  QPalette palette = output.palette();
-  palette.setColor(QPalette::Text, colour);
-  output.setPalette(palette);
-}
-
-}  // namespace
 
 void FrmInOut::connectCommands() {
   for (QPushButton* button : controls_.commands) button->installEventFilter(this);
@@ -43,7 +34,7 @@ void FrmInOut::clearResult() {
   for (QPlainTextEdit* output : {controls_.txtIndikation, controls_.txtHinweis}) {
     output->hide();
     output->clear();
-    setTextColour(*output, palette().color(QPalette::WindowText));
+    setTextColour(output, palette().color(QPalette::WindowText));
   }
   host_.closeWarnings();
   emit resultCleared();
@@ -83,7 +74,7 @@ void FrmInOut::indication() {
 }
 
 void FrmInOut::showResult(const IndicationResult& out) {
-  setTextColour(*controls_.txtIndikation, outputColour(out.indikationColour, palette().color(QPalette::WindowText)));
+  setTextColour(controls_.txtIndikation, outputColour(out.indikationColour, palette().color(QPalette::WindowText)));
   controls_.txtHinweis->setPlainText(outputText(out.hinweis));
   controls_.txtIndikation->setPlainText(outputText(out.indikation));
   controls_.txtHinweis->show();
