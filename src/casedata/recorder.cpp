@@ -32,9 +32,17 @@ void Recorder::addOnce(std::vector<Finding>& to, const Finding& finding) {
   if (std::find(to.begin(), to.end(), finding) == to.end()) to.push_back(finding);
 }
 
-void Recorder::decide(std::string text, std::vector<Finding> findings) {
+void Recorder::enterStage(const char* stage) {
+  stage_ = stage;
+  pendingDecisions_ = stageChoice_;
+  pendingFindings_.clear();
+}
+
+void Recorder::decide(std::string text) { pendingDecisions_.push_back(std::move(text)); }
+
+void Recorder::decideStages(std::string text) {
+  stageChoice_.push_back(text);
   pendingDecisions_.push_back(std::move(text));
-  for (const Finding& f : findings) addOnce(pendingFindings_, f);
 }
 
 void Recorder::readField(const int16_t& field) {
@@ -81,6 +89,7 @@ void Recorder::lineStored(int slot, const std::string& text, const std::string& 
     for (const Finding& finding : f.findings) addOnce(line.findings, finding);
   pendingDecisions_.clear();
   pendingFindings_.clear();
+  stageChoice_.clear();
   // A line stored again at a slot replaces the earlier reason, as the text replaces the slot.
   auto same = std::find_if(lines_.begin(), lines_.end(), [&](const LineReason& l) { return l.slot == slot; });
   if (same != lines_.end()) lines_.erase(same);

@@ -17,11 +17,15 @@ class Recorder {
  public:
   explicit Recorder(const CaseRecord& record);
 
-  void enterStage(const char* stage) { stage_ = stage; }
+  // A new stage: comparisons of an earlier stage that led to no line do not explain its lines;
+  // the choice of the stages does.
+  void enterStage(const char* stage);
   void enterRoutine(const char* name, const std::string& diagString);
   void leaveRoutine(const std::string& diagString);
   // A comparison of the driver or a routine, in German with the values compared.
-  void decide(std::string text, std::vector<Finding> findings);
+  void decide(std::string text);
+  // A comparison that chose the stages; it explains the run's first line, whatever the stage.
+  void decideStages(std::string text);
   // The finding of a field the record holds, by its address in the record.
   void readField(const int16_t& field);
   void cellWritten(Table table, int muscle, int eye);
@@ -53,6 +57,7 @@ class Recorder {
   std::string stage_ = "horizontal";
   std::vector<Frame> frames_;
   std::string lastWriter_ = "Indication";
+  std::vector<std::string> stageChoice_;
   std::vector<std::string> pendingDecisions_;
   std::vector<Finding> pendingFindings_;
   std::vector<LineReason> lines_;

@@ -64,7 +64,14 @@ class IndicationRun {
   template <typename Text>
   void note(Text text, std::initializer_list<const int16_t*> fields) {
     if (!ctx_.recorder) return;
-    ctx_.recorder->decide(text(), {});
+    ctx_.recorder->decide(text());
+    for (const int16_t* field : fields) ctx_.recorder->readField(*field);
+  }
+  // A comparison that chose the stages.
+  template <typename Text>
+  void noteStages(Text text, std::initializer_list<const int16_t*> fields) {
+    if (!ctx_.recorder) return;
+    ctx_.recorder->decideStages(text());
     for (const int16_t* field : fields) ctx_.recorder->readField(*field);
   }
   void stage(const char* name) {
@@ -88,7 +95,8 @@ class IndicationRun {
 
   Stage selectStages() {
     if (group(DiagGroup::optN6Par) || group(DiagGroup::optRetrakt)) {
-      note([] { return std::string("Diagnosegruppe Abduzensparese oder Retraktions-Syndrom: nur horizontal"); }, {});
+      noteStages([] { return std::string("Diagnosegruppe Abduzensparese oder Retraktions-Syndrom: nur horizontal"); },
+                 {});
       consider(true, false, false);
       return Stage::Horizontal;
     }
@@ -97,7 +105,7 @@ class IndicationRun {
       ctx_.store.verticalConsidered =
           (ctx_.augStr != "BA" && (r_.vdre <= -5 || r_.vdli >= 5)) || (r_.cdpp <= 12 && r_.cdu <= 15);
       if (!ctx_.store.verticalConsidered) ctx_.store.cycloConsidered = true;
-      note(
+      noteStages(
           [&] {
             return "Diagnosegruppe Trochlearisparese: vertikal " + yesNo(ctx_.store.verticalConsidered) + " (" +
                    val("vdre", r_.vdre) + ", " + val("vdli", r_.vdli) + ", " + val("cdpp", r_.cdpp) + ", " +
@@ -115,7 +123,7 @@ class IndicationRun {
     double meanHD = std::abs(r_.hdpp + r_.hdre + r_.hdli) / 3.0;
     double meanVD = std::abs(r_.vdpp + r_.vdre + r_.vdli) / 3.0;
     float meanCD = static_cast<float>(std::abs(r_.cdo + r_.cdpp + r_.cdu) / 3.0);
-    note(
+    noteStages(
         [&] {
           return "Diagnosegruppe Parese: Mittelwerte HD " + amount(meanHD) + ", VD " + amount(meanVD) + ", ZD " +
                  amount(meanCD);
