@@ -13,10 +13,12 @@
 #include "refusal_texts.h"
 #include "ui/common/message_box.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/session.h"
 
+using velaro::ui::FrmExplanation;
 using velaro::ui::FrmInOut;
 using velaro::ui::FrmMDIVelaro;
 using velaro::ui::Session;
@@ -188,6 +190,40 @@ class FrameLifecycleTest : public QObject {
   }
 
   // "&Ende" of the working window closes the windows one by one in a fixed order.
+  // Opened from "&Information", listed in "&Datei", refreshed by each Indikation, emptied by
+  // "Neue Daten" and closed with the frame.
+  void explanationWindowFollowsEachIndikation() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    FrmInOut* form = workingWindow(*frame);
+    trigger(*frame, "mnuExplanation");
+    auto* window = frame->findChild<FrmExplanation*>();
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->windowTitle(), QStringLiteral("VELARO 2007: Begründung"));
+    QCOMPARE(window->text(), QStringLiteral("Noch kein Indikationsvorschlag berechnet."));
+    auto* files = frame->findChild<QMenu*>(QStringLiteral("mnuFiles"));
+    emit files->aboutToShow();
+    QCOMPARE(files->actions().last()->text(), QStringLiteral("&2 VELARO 2007: Begründung"));
+
+    typeInto(form, "txtHDPP", "20");
+    typeInto(form, "txtHDN", "25");
+    form->findChild<QPushButton*>(QStringLiteral("cmdIndication"))->click();
+    // Medial rectus h + y/3 = D(0.75, 20) / 2 + D(0.75, 5) / 3 = 5.902 + 1.210 = 7.11, shown as 7,0 mm
+    // beyond its 6.5 mm limit.
+    for (const char* expected : {"(Infantile) Esotropie, Basistyp, größerer Nahwinkel", "Regel: kkon",
+                                 "Zeile: RA Rect. medialis Rücklagerung 7,0 mm", "Farbe rot", "Stabilität"})
+      QVERIFY2(window->text().contains(QString::fromUtf8(expected)), expected);
+    form->findChild<QPushButton*>(QStringLiteral("cmdNewData"))->click();
+    QCOMPARE(window->text(), QStringLiteral("Noch kein Indikationsvorschlag berechnet."));
+
+    CloseRecorder recorder;
+    session.endProgram();
+    QVERIFY(recorder.closed.contains(QStringLiteral("frmExplanation")));
+    QVERIFY(visibleWindows().isEmpty());
+  }
+
   void endClosesEveryWindowInOrder() {
     Session session;
     QSignalSpy ended(&session, &Session::programEnded);
