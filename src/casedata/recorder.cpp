@@ -49,7 +49,8 @@ void Recorder::readField(const int16_t& field) {
   for (const FieldSpec& spec : fieldCatalogue()) {
     if (spec.number && &(record_.*spec.number) == &field) {
       const Finding finding{std::string(spec.name), field};
-      addOnce(frames_.back().findings, finding);
+      // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
+      if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
       addOnce(pendingFindings_, finding);
       return;
     }
@@ -85,8 +86,8 @@ void Recorder::lineStored(int slot, const std::string& text, const std::string& 
   LineReason line{slot, text, stage_, fromDiagString ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
   for (const std::string& d : pendingDecisions_) line.decision += (line.decision.empty() ? "" : "; ") + d;
   if (line.decision.empty()) line.decision = "keine weitere Prüfung";
-  for (const Frame& f : frames_)
-    for (const Finding& finding : f.findings) addOnce(line.findings, finding);
+  for (size_t i = 1; i < frames_.size(); ++i)
+    for (const Finding& finding : frames_[i].findings) addOnce(line.findings, finding);
   pendingDecisions_.clear();
   pendingFindings_.clear();
   stageChoice_.clear();

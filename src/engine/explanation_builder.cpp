@@ -27,7 +27,7 @@ std::string derivation(const CellReason& c, const std::vector<Finding>& findings
   if (!findings.empty()) text += " aus " + inputs(findings);
   if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
   text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) + " / 24 = " +
-          amount(c.scaled) + " mm; auf 0,5 mm gerundet " + amount(c.final) + " mm";
+          amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
   if (c.dropped) text += " (unter 1,5 mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
@@ -64,7 +64,7 @@ void finishingDecisions(Explanation& x, const IndicationResult& result, int16_t 
   for (const CellReason& c : x.cells)
     if (c.overLimit)
       x.decisions.push_back("Grenze überschritten: " + muscleName(c.muscle, c.eye) + " (" + tableName(c.table) + ") " +
-                            amount(c.final) + " mm, Grenze " + amount(doseLimit(c.table, c.muscle)) + " mm");
+                            finishedAmount(c.final) + " mm, Grenze " + amount(doseLimit(c.table, c.muscle)) + " mm");
   const ResultStore& s = result.store;
   x.decisions.push_back("Operierte gerade Augenmuskeln: RA " + std::to_string(s.rectusCountRA) + ", LA " +
                         std::to_string(s.rectusCountLA) +

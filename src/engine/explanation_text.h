@@ -8,6 +8,8 @@ namespace velaro {
 std::string val(const char* field, int value);
 // A number with a decimal comma and as many decimals as it needs, up to four: "4,42", "−5".
 std::string amount(double value);
+// A finished amount as the operation lines write it, with one decimal, and its sign: "−7,0".
+std::string finishedAmount(float value);
 std::string yesNo(bool value);
 
 // One comparison as the explanation writes it, with whether it holds: "hdn 25 > 4 ✓",

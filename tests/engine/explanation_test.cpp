@@ -65,7 +65,9 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     EXPECT_FALSE(c.routines.empty());
     const int entered = c.eye == RightEye ? input.alra : input.alla;
     EXPECT_EQ(c.axialLength, entered == 0 ? 24 : std::abs(entered));
-    if (!c.special) EXPECT_DOUBLE_EQ(c.scaled, static_cast<double>(c.raw) * c.axialLength / 24.0);
+    if (!c.special) {
+      EXPECT_DOUBLE_EQ(c.scaled, static_cast<double>(c.raw) * c.axialLength / 24.0);
+    }
   }
 }
 
@@ -81,11 +83,24 @@ TEST(Explanation, AgreesWithTheRunOnGeneratedCases) {
   }
 }
 
+struct ExpectedLine {
+  int slot;
+  std::string text, stage, routine, decision;
+};
+
+struct ExpectedCell {
+  Table table;
+  int muscle;
+  int eye;
+  std::vector<std::string> routines;
+  std::string derivation;
+};
+
 struct FamilyCase {
   const char* name;
   std::vector<Setting> fields;
-  LineReason line;  // slot 1; findings are not compared
-  CellReason cell;  // the first cell: table, muscle, eye, routines, derivation
+  ExpectedLine line;  // slot 1
+  ExpectedCell cell;
 };
 
 void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
@@ -99,79 +114,59 @@ const FamilyCase kFamilies[] = {
     // = 0.75 * 20^0.92 / 2 = 5.9017; esocom wrote the line's ", Basistyp" last.
     {"eso",
      {{&R::hdpp, 20}, {&R::hdn, 20}},
-     {1,
-      "(Infantile) Esotropie, Basistyp",
-      "horizontal",
-      "esocom",
+     {1, "(Infantile) Esotropie, Basistyp", "horizontal", "esocom",
       "Esodeviation: (hdpp 20 > 4 ✓ oder hdn 20 > 4 ✓) und (hdli 0 > 4 ✗ oder hdre 0 > 4 ✗ oder hdn 20 > 4 ✓); "
       "Konkomitanz: hdli − hdpp = −20 < 4 ✓ und hdre − hdpp = −20 < 4 ✓ und raabd 10 > 9 ✓ und laabd 10 > 9 ✓ und "
-      "keine Diagnosegruppe Retraktions-Syndrom oder Abduzensparese ✓ – konkomitant",
-      {}},
+      "keine Diagnosegruppe Retraktions-Syndrom oder Abduzensparese ✓ – konkomitant"},
      {Main,
       RectLateralis,
       RightEye,
       {"kkon"},
-      "kkon aus hdpp 20, hdn 20: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6 mm"}},
+      "kkon aus hdpp 20, hdn 20: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6,0 mm"}},
     // Exotropia 20: exocom's basic type, kdiv recesses the lateral rectus by h = 5.9017.
     {"exo",
      {{&R::hdpp, -20}, {&R::hdn, -20}},
-     {1,
-      "(Infantile) Exotropie, Basistyp",
-      "horizontal",
-      "exocom",
+     {1, "(Infantile) Exotropie, Basistyp", "horizontal", "exocom",
       "Exodeviation: hdn −20 < −4 ✓ oder (hdpp −20 < −4 ✓ und (hdli 0 < −4 ✗ oder hdre 0 < −4 ✗)); "
       "Inkomitanz oder verminderte Adduktion: hdpp − hdli = −20 ≥ 4 ✗ oder hdpp − hdre = −20 ≥ 4 ✗ oder "
-      "raadd 10 ≤ 9 ✗ oder laadd 10 ≤ 9 ✗ – konkomitant",
-      {}},
+      "raadd 10 ≤ 9 ✗ oder laadd 10 ≤ 9 ✗ – konkomitant"},
      {Main,
       RectLateralis,
       RightEye,
       {"kdiv"},
-      "kdiv aus hdpp −20, hdn −20: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6 mm"}},
+      "kdiv aus hdpp −20, hdn −20: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
     // Lateral rectus palsy of the right eye (abduction 4): nviea doses s = 0.65 * 20 + 2 = 15,
     // lateral 0.6 * s = 9 plication, over the 6.5 mm limit.
     {"paretic",
      {{&R::hdpp, 20}, {&R::hdn, 20}, {&R::hdre, 30}, {&R::hdli, 20}, {&R::raabd, 4}},
-     {1,
-      "Rect. lateralis-Parese RA",
-      "horizontal",
-      "esopar",
+     {1, "Rect. lateralis-Parese RA", "horizontal", "esopar",
       "Esodeviation: (hdpp 20 > 4 ✓ oder hdn 20 > 4 ✓) und (hdli 20 > 4 ✓ oder hdre 30 > 4 ✓ oder hdn 20 > 4 ✓); "
       "Konkomitanz: hdli − hdpp = 0 < 4 ✓ und hdre − hdpp = 10 < 4 ✗ und raabd 4 > 9 ✗ und laabd 10 > 9 ✓ und "
-      "keine Diagnosegruppe Retraktions-Syndrom oder Abduzensparese ✓ – inkomitant",
-      {}},
+      "keine Diagnosegruppe Retraktions-Syndrom oder Abduzensparese ✓ – inkomitant"},
      {Main,
       RectLateralis,
       RightEye,
       {"nviea"},
       "nviea aus hdpp 20, vdpp 0, zhorz 0, hdli 20, vdli 0, raabd 4, raadd 10, laadd 10: roh 9 mm; × Achsenlänge 24 / "
-      "24 = 9 mm; auf 0,5 mm gerundet 9 mm (über der Grenze von 6,5 mm)"}},
+      "24 = 9 mm; auf 0,5 mm gerundet 9,0 mm (über der Grenze von 6,5 mm)"}},
     // V pattern: down gaze 15 more than up gaze, rising through the centre; both inferior obliques marked.
     {"pattern",
      {{&R::hdu, 10}, {&R::hdpp, 5}, {&R::hdo, -5}},
-     {1,
-      "V-Symptom",
-      "patterns",
-      "vsymp",
+     {1, "V-Symptom", "patterns", "vsymp",
       "Muster ohne Vertikalabweichung: |vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓; V: hdu − hdo = 15 > 7 ✓, "
       "hdu − hdpp = 5 > 0 ✓, hdpp − hdo = 10 > 0 ✓; A: hdo − hdu = −15 > 5 ✗, hdpp − hdu = −5 > 0 ✗, "
       "hdo − hdpp = −10 > 0 ✗; X: hdpp − hdu = −5 > 4 ✗, hdpp − hdo = 10 > 4 ✓; Lambda: |hdpp − hdo| = 10 < 3 ✗, "
-      "hdpp − hdu = −5 > 4 ✗; Y: |hdpp − hdu| = 5 < 3 ✗, hdpp − hdo = 10 > 7 ✓",
-      {}},
+      "hdpp − hdu = −5 > 4 ✗; Y: |hdpp − hdu| = 5 < 3 ✗, hdpp − hdo = 10 > 7 ✓"},
      {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sondereingriff ohne Menge (Markierung 99), nicht skaliert"}},
     // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: surso weakens the inferior
     // oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
     {"oblique",
      {{&R::vdli, 10}, {&R::vdlio, 15}, {&R::vdpp, 3}},
-     {1,
-      "Strab. sursoadductorius RA",
-      "vertical",
-      "sursoadd",
+     {1, "Strab. sursoadductorius RA", "vertical", "sursoadd",
       "Strab. sursoadductorius möglich: vdre 0 < −3 ✗ oder vdli 10 > 3 ✓, |vdpp| 3 ≤ 15 ✓, Hebung und Senkung nicht "
       "eingeschränkt; RA: vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder vdli 10 ≥ −2 ✓ mit "
       "V-Symptom hdu − hdo = 0 > 8 ✗; LA: vdre 0 < −3 ✗ und (vdpp − vdre = 3 > 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder "
-      "vdre 0 ≤ 2 ✓ mit V-Symptom hdu − hdo = 0 > 8 ✗",
-      {}},
+      "vdre 0 ≤ 2 ✓ mit V-Symptom hdu − hdo = 0 > 8 ✗"},
      {Main,
       OblInferior,
       RightEye,
@@ -182,7 +177,7 @@ const FamilyCase kFamilies[] = {
     // anterior superior obliques by 1.1 * 14 / 2 = 7.7.
     {"cyclo",
      {{&R::cdpp, 14}},
-     {1, "Obl. superior-Parese bds.", "cyclo", "zyklo", "Zyklodeviation: |cdu| 0 > 15 ✗ oder |cdpp| 14 > 12 ✓", {}},
+     {1, "Obl. superior-Parese bds.", "cyclo", "zyklo", "Zyklodeviation: |cdu| 0 > 15 ✗ oder |cdpp| 14 > 12 ✓"},
      {Table::Anterior,
       OblSuperior,
       RightEye,
@@ -192,17 +187,13 @@ const FamilyCase kFamilies[] = {
     // half of it 5.978 on each horizontal rectus, rounded to 6.
     {"head posture",
      {{&R::zhorz, 20}},
-     {1,
-      "Horizontale Blicklähmung oder Nystagmus, Rechtsdrehung",
-      "headPosture",
-      "horzh",
-      "Kopfdrehung: |zhorz| 20 > 9 ✓",
-      {}},
+     {1, "Horizontale Blicklähmung oder Nystagmus, Rechtsdrehung", "headPosture", "horzh",
+      "Kopfdrehung: |zhorz| 20 > 9 ✓"},
      {Main,
       RectLateralis,
       RightEye,
       {"horzh"},
-      "horzh aus zhorz 20: roh 5,978 mm; × Achsenlänge 24 / 24 = 5,978 mm; auf 0,5 mm gerundet 6 mm"}},
+      "horzh aus zhorz 20: roh 5,978 mm; × Achsenlänge 24 / 24 = 5,978 mm; auf 0,5 mm gerundet 6,0 mm"}},
 };
 
 class ExplanationFamily : public testing::TestWithParam<FamilyCase> {};
@@ -238,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplanationFamily, testing::ValuesIn(kFamilies),
 // = 7.1121, scaled 7.1121 * 23 / 24 = 6.8158, rounded 7.0 > 6.5.
 TEST(Explanation, FinishingDecisionsNameTheLimitAndTheColour) {
   Explained e(with(CaseRecord{}, {{&R::hdpp, 20}, {&R::hdn, 25}, {&R::alra, 23}, {&R::alla, 26}}));
-  EXPECT_EQ(e.x.decisions.front(), "Grenze überschritten: RA Rect. medialis (doseMain) −7 mm, Grenze 6,5 mm");
+  EXPECT_EQ(e.x.decisions.front(), "Grenze überschritten: RA Rect. medialis (doseMain) −7,0 mm, Grenze 6,5 mm");
   EXPECT_EQ(e.x.decisions.back(), "Farbe rot: eine Grenze ist überschritten");
   Explained within(with(CaseRecord{}, {{&R::hdpp, 20}, {&R::hdn, 20}}));
   EXPECT_EQ(within.x.decisions.back(),

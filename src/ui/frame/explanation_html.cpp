@@ -39,10 +39,10 @@ QString amountTable(const CellReason& c) {
       "<th>roh</th><th>Achsenlänge</th><th>skaliert</th><th>gerundet</th><th>Grenze</th></tr><tr>");
   html += cell(q(muscleName(c.muscle, c.eye).substr(3) + " (" + tableName(c.table) + ")"));
   html += cell(c.eye == RightEye ? QStringLiteral("RA") : QStringLiteral("LA"));
-  html += cell(q(amount(c.raw)));
+  html += cell(c.special ? QStringLiteral("Sondereingriff") : q(amount(c.raw)));
   html += cell(QString::number(c.axialLength));
   html += cell(c.special ? QStringLiteral("–") : q(amount(c.scaled)));
-  html += cell(q(amount(c.final)));
+  html += cell(c.special ? QStringLiteral("–") : q(finishedAmount(c.final)));
   html +=
       cell(limit == 0 ? QStringLiteral("–") : q(amount(limit)) + (c.overLimit ? QStringLiteral(" überschritten") : ""));
   return html + QStringLiteral("</tr></table>");

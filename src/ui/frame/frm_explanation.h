@@ -16,7 +16,7 @@ class FrmExplanation : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr QRect kTwipsGeometry{600, 600, 9000, 7200};
+  static constexpr QRect kTwipsGeometry{600, 600, 11250, 9000};
 
   explicit FrmExplanation(QWidget* parent = nullptr);
 
