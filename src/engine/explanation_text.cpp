@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/indication_text.h"
+
 namespace velaro {
 
 namespace {
@@ -27,14 +29,7 @@ std::string amount(double value) {
   return signedText(text, value < 0 && text != "0");
 }
 
-std::string finishedAmount(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", std::fabs(static_cast<double>(value)));
-  std::string text = buffer;
-  for (char& c : text)
-    if (c == '.') c = ',';
-  return signedText(text, value < 0);
-}
+std::string finishedAmount(float value) { return signedText(formatAmount(value), value < 0); }
 
 std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 
