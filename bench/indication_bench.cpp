@@ -37,6 +37,20 @@ void BM_Indication(benchmark::State& state) {
 }
 BENCHMARK(BM_Indication);
 
+// The same mix with the recorder on, for the cost of an explanation.
+void BM_IndicationExplained(benchmark::State& state) {
+  const auto mix = caseMix();
+  size_t i = 0;
+  for (auto _ : state) {
+    CaseRecord record = mix[i++ % mix.size()];
+    velaro::Explanation explanation;
+    auto output = velaro::Indication(record, false, {}, &explanation);
+    benchmark::DoNotOptimize(output);
+    benchmark::DoNotOptimize(explanation);
+  }
+}
+BENCHMARK(BM_IndicationExplained);
+
 }  // namespace
 
 BENCHMARK_MAIN();

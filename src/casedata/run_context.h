@@ -15,11 +15,7 @@ namespace velaro {
 // share while it runs. It lives for one run only.
 class RunContext {
  public:
-  RunContext(const CaseRecord& record, ResultStore& store) : record(record), store(store) {
-    // Room for the longest diagnosis text, so that building one does not allocate again and again.
-    DiagString.reserve(kDiagnosisCapacity);
-  }
-  static constexpr std::size_t kDiagnosisCapacity = 256;
+  RunContext(const CaseRecord& record, ResultStore& store) : record(record), store(store) {}
 
   const CaseRecord& record;
   ResultStore& store;

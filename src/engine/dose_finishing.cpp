@@ -73,10 +73,11 @@ bool examined(Table table, int muscle) {
 
 void testLimits(ResultStore& s, int eye) {
   for (Table t : kTables) {
+    const DoseTable& table = s.doses[t];
     for (int m = 1; m <= kMuscles; ++m) {
-      if (!examined(t, m)) continue;
-      const float cell = s.doses[t](m, eye);
-      if (cell != 0) s.anyOperation = true;
+      const float cell = table(m, eye);
+      if (cell == 0 || !examined(t, m)) continue;
+      s.anyOperation = true;
       if (beyondLimit(t, m, cell)) s.doseLimitExceeded = true;
     }
   }

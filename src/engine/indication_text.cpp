@@ -13,7 +13,12 @@ namespace {
 
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
-std::string direction(float amount) { return " " + std::string(amount > 0 ? kPlicationWord : kRecessionWord) + " "; }
+// Built once: the lines are composed on every run.
+const std::string& direction(float amount) {
+  static const std::string plication = " " + std::string(kPlicationWord) + " ";
+  static const std::string recession = " " + std::string(kRecessionWord) + " ";
+  return amount > 0 ? plication : recession;
+}
 
 struct CellAt {
   Table table;
@@ -121,7 +126,10 @@ bool anyAtMost4(const int16_t (&values)[N]) {
 }  // namespace
 
 std::string muscleName(int muscle, int eye) {
-  return std::string(eyeLabel(eye)) + " " + std::string(kMuscleNames[muscle - 1]);
+  std::string name(eyeLabel(eye));
+  name += ' ';
+  name += kMuscleNames[muscle - 1];
+  return name;
 }
 
 std::string formatAmount(float amount) {
