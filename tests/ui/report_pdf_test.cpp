@@ -15,6 +15,7 @@
 
 #include "casedata/field_catalogue.h"
 #include "engine/indication.h"
+#include "engine/stability.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
@@ -38,13 +39,16 @@ ShownResult shownCase(const QString& words, DiagGroup group = DiagGroup::None) {
                     QStringLiteral("Mustermann"),
                     QStringLiteral("Erika"),
                     QStringLiteral("12.08.1964"),
-                    QStringLiteral("03.02.2026")};
+                    QStringLiteral("03.02.2026"),
+                    {},
+                    std::nullopt};
   shown.record.diagGroup = group;
   for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) {
     const QStringList pair = word.split(u'=');
     shown.record.*fieldByName(pair[0].toStdString())->number = static_cast<int16_t>(pair[1].toInt());
   }
-  shown.output = Indication(shown.record, false);
+  shown.stability = computeStability(shown.record, false);
+  shown.output = Indication(shown.record, false, {}, &shown.explanation);
   shown.limitExceeded = shown.output.store.doseLimitExceeded;
   return shown;
 }
@@ -163,7 +167,10 @@ class ReportPdfTest : public QObject {
              << "Vertikaldeviation"
              << "HD Nähe [°] " + content.findings[0].value << "Datum, Unterschrift"
              << "Seite 1 von"
-             << "VELARO 2007, Version";
+             << "VELARO 2007, Version"
+             << "Begründung"
+             << "Stabilität"
+             << "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)";
     for (const QString& warning : content.warnings) expected << warning.left(60);
     for (const QString& piece : expected) QVERIFY2(text.contains(piece.simplified()), qPrintable(piece));
     QCOMPARE(text.contains(QStringLiteral("mehr als zwei geraden")), content.warnings.size() == 2);

@@ -89,7 +89,9 @@ ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
           text(FieldId::name),
           text(FieldId::firstname),
           text(FieldId::dobirth),
-          text(FieldId::doexam)};
+          text(FieldId::doexam),
+          model_.lastExplanation().value_or(Explanation{}),
+          model_.lastStability()};
 }
 
 void FrmInOut::printout() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "casedata/case_record.h"
 #include "engine/indication.h"
+#include "engine/stability.h"
 
 namespace velaro::ui {
 
@@ -18,6 +20,8 @@ struct ShownResult {
   QString firstname;
   QString dateOfBirth;
   QString dateOfExamination;
+  Explanation explanation;             // why the run proposed what it did
+  std::optional<Stability> stability;  // the other proposals within the measurement tolerance
 };
 
 }  // namespace velaro::ui

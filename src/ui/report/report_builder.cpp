@@ -1,6 +1,8 @@
 #include "ui/report/report_builder.h"
 
 #include "casedata/field_catalogue.h"
+#include "engine/explanation_paragraphs.h"
+#include "engine/stability_text.h"
 #include "program_info.h"
 #include "ui/common/save_dialog.h"
 #include "ui/entry/form_layout.h"
@@ -90,6 +92,29 @@ void addProposal(ReportContent& c, const ShownResult& shown, const ReportNotices
   }
 }
 
+QStringList qParagraphs(const std::vector<std::string>& paragraphs) {
+  QStringList list;
+  for (const std::string& p : paragraphs) list << QString::fromStdString(p);
+  return list;
+}
+
+// Why the proposal came about, and what else lies within the measurement tolerance.
+void addReasons(ReportContent& c, const ShownResult& shown) {
+  c.extraSections.push_back({QStringLiteral("Begründung"), qParagraphs(explanationParagraphs(shown.explanation))});
+  if (!shown.stability) return;
+  const StabilitySection section = stabilitySection(*shown.stability);
+  QStringList paragraphs{QString::fromStdString(section.heading)};
+  if (section.paragraphs.empty()) paragraphs << QStringLiteral("Keine: der Vorschlag ist stabil.");
+  for (const StabilityParagraph& p : section.paragraphs) {
+    QString text = QString::fromStdString(p.heading + " " + p.via + ":");
+    for (const StabilityParagraph::Line& line : p.lines)
+      text +=
+          QStringLiteral("\n") + (line.differs ? QStringLiteral("► ") : QString()) + QString::fromStdString(line.text);
+    paragraphs << text;
+  }
+  c.extraSections.push_back({QString::fromStdString(section.title), paragraphs});
+}
+
 }  // namespace
 
 ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& notices, const QDate& printedOn) {
@@ -105,6 +130,7 @@ ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& 
   c.cyclo = {n(shown.record.cdo), n(shown.record.cdpp), n(shown.record.cdu)};
   c.findings = findings(shown.record);
   addProposal(c, shown, notices);
+  addReasons(c, shown);
   c.disclaimer = notices.disclaimer;
   return c;
 }
