@@ -101,6 +101,9 @@ void FrmSplash::buildFooter(QWidget* client) {
   addSizedLabel(client, QStringLiteral("lblVersion"), versionLabelText(), tahoma(9.75), twipsPoint(2115, 6880));
   ClickLabel* keyPress = addAcknowledgeLabel(client, QStringLiteral("Den Haftungsausschluss habe ich gelesen ... "),
                                              twipsRect(3780, 6840, 3975, 345));
+  // Who cannot use a mouse acknowledges with Enter or Space.
+  keyPress->setFocusPolicy(Qt::StrongFocus);
+  keyPress->setFocus();
   connect(keyPress, &ClickLabel::clicked, this, &FrmSplash::acknowledged);
 }
 
