@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace velaro::ui {
 
@@ -47,6 +49,54 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+xcb_connection_t* xConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+// A window that is gone answers with an error, which is no concern of the toolkit's event queue.
+PropertyReply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                       uint32_t length) {
+  xcb_generic_error_t* error = nullptr;
+  PropertyReply reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length), &error),
+      &std::free);
+  std::free(error);
+  return reply;
+}
+
+template <typename Value>
+std::span<const Value> values(const PropertyReply& reply) {
+  if (!reply || reply->format != 8 * sizeof(Value)) return {};
+  return {static_cast<const Value*>(xcb_get_property_value(reply.get())), reply->value_len};
+}
+
+xcb_window_t namedWindow(const PropertyReply& reply) {
+  const std::span<const xcb_window_t> windows = values<xcb_window_t>(reply);
+  return windows.empty() ? xcb_window_t{XCB_NONE} : windows.front();
+}
+
+// A manager that ended without clearing its mark leaves the root naming a window that is gone; a
+// running one's check window names itself.
+bool checkWindowAlive(xcb_connection_t* connection, xcb_window_t root) {
+  const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (check == XCB_ATOM_NONE) return false;
+  const xcb_window_t window = namedWindow(property(connection, root, check, XCB_ATOM_WINDOW, 1));
+  return window != XCB_NONE && namedWindow(property(connection, window, check, XCB_ATOM_WINDOW, 1)) == window;
+}
+
+bool maximisesWindows(xcb_connection_t* connection, xcb_window_t root) {
+  constexpr uint32_t kMostAtoms = 1024;
+  const PropertyReply supported =
+      property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kMostAtoms);
+  const std::span<const xcb_atom_t> atoms = values<xcb_atom_t>(supported);
+  const auto lists = [&](const char* name) { return std::ranges::count(atoms, atom(connection, name)) > 0; };
+  return lists("_NET_WM_STATE_MAXIMIZED_HORZ") && lists("_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
 }  // namespace
 
 bool graphicalDisplayReachable(int argc, char** argv) {
@@ -58,16 +108,10 @@ bool graphicalDisplayReachable(int argc, char** argv) {
 bool windowManagerRunning() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = xConnection();
   if (!connection) return false;
-  const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-  if (check == XCB_ATOM_NONE) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
-      &std::free);
-  return reply && xcb_get_property_value_length(reply.get()) > 0;
+  return checkWindowAlive(connection, root) && maximisesWindows(connection, root);
 }
 
 }  // namespace velaro::ui

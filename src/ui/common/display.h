@@ -8,7 +8,7 @@ namespace velaro::ui {
 bool graphicalDisplayReachable(int argc, char** argv);
 
 // Whether a window manager that follows the freedesktop conventions runs on the application's X
-// display. Without one nothing maximises or restores a window.
+// display and maximises windows. Without one nothing maximises or restores a window.
 bool windowManagerRunning();
 
 }  // namespace velaro::ui
