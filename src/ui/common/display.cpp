@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +99,12 @@ bool maximisesWindows(xcb_connection_t* connection, xcb_window_t root) {
   return lists("_NET_WM_STATE_MAXIMIZED_HORZ") && lists("_NET_WM_STATE_MAXIMIZED_VERT");
 }
 
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
+  static xcb_atom_t extents = XCB_ATOM_NONE;
+  if (extents == XCB_ATOM_NONE) extents = atom(connection, "_NET_FRAME_EXTENTS");
+  return extents;
+}
+
 }  // namespace
 
 bool graphicalDisplayReachable(int argc, char** argv) {
@@ -112,6 +120,27 @@ bool windowManagerRunning() {
   if (!connection) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   return checkWindowAlive(connection, root) && maximisesWindows(connection, root);
+}
+
+std::optional<QMargins> frameExtents(const QWidget& window) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection) return window.windowHandle() ? std::optional(window.windowHandle()->frameMargins()) : std::nullopt;
+  if (!window.internalWinId()) return std::nullopt;
+  const PropertyReply reply = property(connection, static_cast<xcb_window_t>(window.internalWinId()),
+                                       frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 4);
+  const std::span<const uint32_t> border = values<uint32_t>(reply);
+  if (border.size() != 4) return std::nullopt;
+  // The server counts device pixels: left, right, top, bottom.
+  const auto scaled = [ratio = window.devicePixelRatioF()](uint32_t pixels) { return qRound(pixels / ratio); };
+  return QMargins(scaled(border[0]), scaled(border[2]), scaled(border[1]), scaled(border[3]));
+}
+
+bool isFrameExtentsChange(const QByteArray& eventType, const void* message) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+  return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == frameExtentsAtom(connection);
 }
 
 }  // namespace velaro::ui

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <optional>
 
 #include "ui/common/display.h"
 #include "ui/common/twips.h"
@@ -66,20 +66,29 @@ QRect FrmMDIVelaro::restoredGeometry(const QRect& screen) {
   return outer;
 }
 
-// The outer size is what counts; the window manager's border is known only once the frame has been
-// shown, so the first restore fits the client area into it.
+// The outer size is what counts. The window manager may announce the restored state before it has
+// set the border of the restored frame, so the first restore is fitted again each time the border
+// changes, until the state changes once more.
 void FrmMDIVelaro::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || restoredFitted_) return;
+  if (event->type() != QEvent::WindowStateChange) return;
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if (!(change->oldState() & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
+  fittingRestore_ =
+      !restoredFitted_ && (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
+  if (!fittingRestore_) return;
   restoredFitted_ = true;
-  if (const QScreen* screen = this->screen()) {
-    const QRect outer = restoredGeometry(screen->availableGeometry());
-    const QMargins border = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(outer.size().shrunkBy(border));
-    move(outer.topLeft());
-  }
+  fitRestored();
+}
+
+bool FrmMDIVelaro::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (fittingRestore_ && isFrameExtentsChange(eventType, message)) fitRestored();
+  return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void FrmMDIVelaro::fitRestored() {
+  const QScreen* screen = this->screen();
+  const std::optional<QMargins> border = frameExtents(*this);
+  if (screen && border) setGeometry(restoredGeometry(screen->availableGeometry()).marginsRemoved(*border));
 }
 
 QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {
