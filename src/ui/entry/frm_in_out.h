@@ -11,7 +11,9 @@
 #include "ui/entry/entry_box.h"
 #include "ui/entry/form_layout.h"
 
+class QKeyEvent;
 class QKeySequence;
+class QRadioButton;
 
 namespace velaro::ui {
 
@@ -46,6 +48,7 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // The option frame and the mirror of the model (option_frame.cpp).
   void connectOptions();
+  bool arrowKeyOnOption(QRadioButton& from, const QKeyEvent& key);
   void fillModeSelected(form::FillMode mode);
   void groupSelected(DiagGroup group);
   void mirror();
