@@ -103,7 +103,7 @@ void FrmInOut::showResult(const IndicationOutput& out) {
 
 void FrmInOut::printout() {
   host_.closeWarnings();
-  printScreen(*this);
+  printScreen(*this, state_.record);
 }
 
 }  // namespace velaro::ui
