@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 #include <optional>
@@ -29,6 +30,27 @@ Qt::WindowFlags childFlags(FrmMDIVelaro::Border border) {
   return flags;
 }
 
+// The border and title bar the child windows were laid out with, 3 and 19 pixels at 96 dpi, so that
+// their controls near the lower edge stay inside the client area their places assume.
+class ChildFrameStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_MdiSubWindowFrameWidth:
+        return 3;
+      case PM_TitleBarHeight:
+        return 22;  // title bar and upper border, 19 + 3
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+  // Without it the child window would add an upper border of its own below the title bar's.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    return hint == SH_TitleBar_NoBorder ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // A window of fixed size offers in its title-bar menu what a fixed dialog offers: moving and closing.
 void offerMoveAndCloseOnly(QMdiSubWindow* child) {
   QMenu* menu = child->systemMenu();
@@ -40,7 +62,9 @@ void offerMoveAndCloseOnly(QMdiSubWindow* child) {
 
 }  // namespace
 
-FrmMDIVelaro::FrmMDIVelaro(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
+FrmMDIVelaro::FrmMDIVelaro(QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea(this)), childFrameStyle_(new ChildFrameStyle) {
+  childFrameStyle_->setParent(this);
   setObjectName(QStringLiteral("frmMDIVelaro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kFrameCaption);
@@ -94,6 +118,7 @@ void FrmMDIVelaro::fitRestored() {
 QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {
   auto* child = new QMdiSubWindow(nullptr, childFlags(border));
   child->setAttribute(Qt::WA_DeleteOnClose);
+  child->setStyle(childFrameStyle_);
   if (border != Border::None) offerMoveAndCloseOnly(child);
   area_->addSubWindow(child);
   return child;

@@ -8,6 +8,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QStyle;
 
 namespace velaro::ui {
 
@@ -55,6 +56,7 @@ class FrmMDIVelaro : public QMainWindow {
   void present(QMdiSubWindow* child);
 
   QMdiArea* area_;
+  QStyle* childFrameStyle_;
   QMenu* filesMenu_ = nullptr;
   QList<QAction*> windowEntries_;
   bool restoredFitted_ = false;  // the first restore has been fitted
