@@ -7,6 +7,8 @@
 velaro=$1
 starts=${2:-5}
 expected="474,349 651x501"
+# The real window system, whatever the test run asks of the widget tests.
+unset QT_QPA_PLATFORM
 
 for tool in xdotool wmctrl xwininfo xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
