@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool wmctrl openbox x11-utils
   librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db lintian
   poppler-utils
   "$@"

@@ -1,3 +1,5 @@
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -6,7 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/indication.h"
 #include "ui/common/display.h"
@@ -50,6 +55,54 @@ velaro::ui::FrmMDIVelaro* openFrame(Session& session) {
 
 bool withWindowManager() { return qEnvironmentVariableIsSet("VELARO_E2E_WINDOW_MANAGER"); }
 
+// What a window manager leaves on the root window of a display where none maximises: the check
+// window of one that was killed, no longer there, or a live one that lists no maximised state.
+class ManagerMarks {
+ public:
+  ManagerMarks(bool checkWindowAlive, bool listsMaximised)
+      : connection_(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection()),
+        root_(xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root),
+        check_(xcb_generate_id(connection_)),
+        checkWindowAlive_(checkWindowAlive) {
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, check_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    setProperty(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check_});
+    setProperty(check_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check_});
+    std::vector<uint32_t> supported{atom("_NET_SUPPORTING_WM_CHECK"), atom("_NET_WM_STATE")};
+    if (listsMaximised)
+      supported.insert(supported.end(), {atom("_NET_WM_STATE_MAXIMIZED_HORZ"), atom("_NET_WM_STATE_MAXIMIZED_VERT")});
+    setProperty(root_, "_NET_SUPPORTED", XCB_ATOM_ATOM, supported);
+    if (!checkWindowAlive_) xcb_destroy_window(connection_, check_);
+    xcb_flush(connection_);
+  }
+  ~ManagerMarks() {
+    for (const char* name : {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED"})
+      xcb_delete_property(connection_, root_, atom(name));
+    if (checkWindowAlive_) xcb_destroy_window(connection_, check_);
+    xcb_flush(connection_);
+  }
+  ManagerMarks(const ManagerMarks&) = delete;
+  ManagerMarks& operator=(const ManagerMarks&) = delete;
+
+ private:
+  xcb_atom_t atom(const char* name) const {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection_,
+                              xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  void setProperty(xcb_window_t window, const char* name, xcb_atom_t type, const std::vector<uint32_t>& values) const {
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, atom(name), type, 32,
+                        static_cast<uint32_t>(values.size()), values.data());
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_;
+  xcb_window_t check_;
+  bool checkWindowAlive_;
+};
+
 }  // namespace
 
 class VelaroEndToEndTest : public QObject {
@@ -81,6 +134,26 @@ class VelaroEndToEndTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(frame->frameGeometry(), restored, kTimeoutMs);
     QVERIFY(!frame->isMaximized());
     QVERIFY(frame->geometry().top() > 0);  // the title bar stays on the screen
+  }
+
+  // Nothing would maximise the frame: it fills the screen's available area at once.
+  void frameFillsTheScreenWhereNoManagerMaximises_data() {
+    QTest::addColumn<bool>("checkWindowAlive");
+    QTest::addColumn<bool>("listsMaximised");
+    QTest::newRow("a killed manager's mark") << false << true;
+    QTest::newRow("a manager without a maximised state") << true << false;
+  }
+  void frameFillsTheScreenWhereNoManagerMaximises() {
+    if (withWindowManager()) QSKIP("needs a display without a window manager");
+    QFETCH(bool, checkWindowAlive);
+    QFETCH(bool, listsMaximised);
+    const ManagerMarks marks(checkWindowAlive, listsMaximised);
+    QVERIFY(!velaro::ui::windowManagerRunning());
+    Session session;
+    session.start();
+    velaro::ui::FrmMDIVelaro* frame = openFrame(session);
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->frameGeometry(), frame->screen()->availableGeometry());
   }
 
   // A concomitant esotropia of 20 degrees at distance and near, from the disclaimer to "&Ende".

@@ -82,6 +82,11 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     return QTest::qWaitForWindowActive(&elsewhere);
   }
 
+  static int shownCursorLeft(QLineEdit* target) {
+    target->grab();
+    return target->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+  }
+
   void focus(QLineEdit* target) {
     target->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
@@ -482,6 +487,32 @@ class EntryFieldsTest : public QObject, protected EntryWindow {
     QTEST(option("optFillAll")->isEnabled(), "allEnabled");
     QTEST(option("optFillRow")->isEnabled(), "rowEnabled");
     QTEST(option("optFillColumn")->isEnabled(), "columnEnabled");
+  }
+
+  // A surname wider than its box shows its beginning again once the box is left, not the end typed
+  // last. The box scrolls as it is drawn, so where its cursor shows is read from a fresh drawing.
+  void leftSurnameShowsItsBeginning_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("click on the first name") << true;
+  }
+  void leftSurnameShowsItsBeginning() {
+    QFETCH(bool, byMouse);
+    QLineEdit* name = box("txtName");
+    focus(name);
+    name->selectAll();
+    type(name, "Mustermann-Schnarrenberger-Leu");  // 30 letters, the most the box takes
+    QVERIFY(shownCursorLeft(name) > name->width() / 2);
+
+    if (byMouse)
+      QTest::mouseClick(box("txtFirstname"), Qt::LeftButton);
+    else
+      leave(name);
+
+    QCOMPARE(QApplication::focusWidget(), box("txtFirstname"));
+    QCOMPARE(name->cursorPosition(), 0);
+    QVERIFY(shownCursorLeft(name) < name->width() / 8);
+    QCOMPARE(name->text(), QStringLiteral("Mustermann-Schnarrenberger-Leu"));
   }
 
   void closingWithTheFocusInABoxIsQuiet() {

@@ -219,6 +219,64 @@ class EntryFillTest : public QObject, protected EntryWindow {
     }
   }
 
+  // The arrow keys only move the focus, to the nearest enabled option that way, in its column or
+  // row first; no fill mode and no group is chosen on the way. A focused head-posture box disables
+  // the three other fill modes, so Down from "Einzelwerte" reaches "Retraktions-S." at the foot of
+  // its column.
+  void arrowKeysMoveTheFocusWithoutChoosing_data() {
+    QTest::addColumn<QString>("boxBefore");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("Down past the disabled fill modes") << "txtZNEIG"
+                                                       << "optSingleValue" << int(Qt::Key_Down) << "optRetrakt";
+    QTest::newRow("Up back past them") << "txtZNEIG"
+                                       << "optRetrakt" << int(Qt::Key_Up) << "optSingleValue";
+    QTest::newRow("Down to an enabled fill mode") << "txtHDPP"
+                                                  << "optSingleValue" << int(Qt::Key_Down) << "optFillAll";
+    QTest::newRow("Left into the groups' column") << "txtHDPP"
+                                                  << "optSingleValue" << int(Qt::Key_Left) << "optBegleit";
+    QTest::newRow("Down from a group to Labile Esotropie") << "txtHDPP"
+                                                           << "optBegleit" << int(Qt::Key_Down) << "optLabET";
+    QTest::newRow("Right with no option that way") << "txtHDPP"
+                                                   << "optSingleValue" << int(Qt::Key_Right) << "optSingleValue";
+  }
+  void arrowKeysMoveTheFocusWithoutChoosing() {
+    QFETCH(QString, boxBefore);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QTest::mouseClick(box(boxBefore), Qt::LeftButton);
+    option(start)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), option(start));
+
+    QTest::keyClick(option(start), Qt::Key(key));
+
+    QFETCH(QString, reached);
+    QCOMPARE(QApplication::focusWidget(), option(reached));
+    QVERIFY(option("optSingleValue")->isChecked());
+    QCOMPARE(state->record.diagGroup, DiagGroup::None);
+    for (const QString& group : kGroups) {
+      QVERIFY2(!option(group)->isChecked(), qPrintable(group));
+      QVERIFY2(option(group)->isEnabled(), qPrintable(group));
+    }
+    QCOMPARE(host.calls, QStringList{});
+    QCOMPARE(messages, QStringList{});
+  }
+
+  // Having arrived with the arrow key, Space chooses the group; Tab leaves it past the disabled ones.
+  void spaceChoosesTheGroupTheArrowReached() {
+    QTest::mouseClick(box("txtZNEIG"), Qt::LeftButton);
+    QTest::keyClick(box("txtZNEIG"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), option("optSingleValue"));
+    QTest::keyClick(option("optSingleValue"), Qt::Key_Down);
+    QTest::keyClick(option("optRetrakt"), Qt::Key_Space);
+    QVERIFY(option("optRetrakt")->isChecked());
+    QCOMPARE(state->record.diagGroup, DiagGroup::optRetrakt);
+    QVERIFY(!option("optBegleit")->isEnabled());
+    QTest::keyClick(option("optRetrakt"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->findChild<QPushButton*>("cmdIndication"));
+  }
+
   void secondClickOnTheChosenGroupChangesNothing() {
     click("optLabET");
     enter("txtNRC", "j");

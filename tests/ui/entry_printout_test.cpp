@@ -1,6 +1,8 @@
 // The screen printout: page composition on a PDF printer, and "Ausdruck" without a printer.
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 
 #include "entry_fixture.h"
 #include "ui/common/message_box.h"
+#include "ui/common/save_dialog.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/entry/printout.h"
 
@@ -94,6 +97,67 @@ class EntryPrintoutTest : public QObject {
                                                    "Es wurde nichts gedruckt."});
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QVERIFY(form.isVisible());
+    MessageBox::clearAnswerer();
+  }
+
+  // Without a printer the screen copy goes to a PDF file through the program's save dialog, which
+  // proposes a name from the surname and the date of examination and gives the chosen name ".pdf"
+  // when it does not end in it; a box still showing its placeholder adds nothing to the name.
+  void withoutPrinterTheScreenCopyIsSavedAsPdf_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("examined");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("name and date") << "Müller"
+                                   << "1.2.2026"
+                                   << "Bildschirmkopie_Müller_01.02.2026.pdf"
+                                   << "kopie"
+                                   << "kopie.pdf";
+    QTest::newRow("placeholders") << "Name"
+                                  << "TT.MM.JJJJ"
+                                  << "Bildschirmkopie.pdf"
+                                  << "kopie.PDF"
+                                  << "kopie.PDF";
+    QTest::newRow("a dotted date chosen without .pdf") << "Müller"
+                                                       << "01.02.2026"
+                                                       << "Bildschirmkopie_Müller_01.02.2026.pdf"
+                                                       << "Müller_01.02.2026"
+                                                       << "Müller_01.02.2026.pdf";
+  }
+  void withoutPrinterTheScreenCopyIsSavedAsPdf() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed; nothing to print on it");
+    if (QGuiApplication::primaryScreen()->grabWindow(0).isNull()) QSKIP("no screen image on this platform");
+    QFETCH(QString, surname);
+    QFETCH(QString, examined);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QStringList titles;
+    QString proposedPath;
+    MessageBox::setAnswerer([](const QString&, const QString&) {}, true);
+    SaveDialog::setChooser([&](const QString& title, const QString& proposed) {
+      titles << title;
+      proposedPath = proposed;
+      return dir.filePath(chosen);
+    });
+    AppState state;
+    FakeHost host;
+    FrmInOut form(state, host);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QLineEdit*>("txtName")->setText(surname);
+    form.findChild<QLineEdit*>("txtDoExam")->setText(examined);
+
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+
+    QCOMPARE(titles, QStringList{"Bildschirmkopie speichern"});
+    QTEST(QFileInfo(proposedPath).fileName(), "proposed");
+    QFETCH(QString, saved);
+    QFile pdf(dir.filePath(saved));
+    QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(pdf.fileName()));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{saved});
+    SaveDialog::clearChooser();
     MessageBox::clearAnswerer();
   }
 };

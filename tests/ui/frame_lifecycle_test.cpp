@@ -136,6 +136,44 @@ class FrameLifecycleTest : public QObject {
     QCOMPARE(child->pos(), QPoint(73, 0));
   }
 
+  // A surgeon without a mouse: the acknowledgement has the focus when the disclaimer opens.
+  void keyboardAcknowledgesTheDisclaimer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("acknowledges");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_D) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+  }
+  void keyboardAcknowledgesTheDisclaimer() {
+    QFETCH(int, key);
+    QFETCH(bool, acknowledges);
+    Session session;
+    session.start();
+    QVERIFY(QTest::qWaitForWindowActive(session.splash()));
+    QWidget* label = session.splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress"));
+    QCOMPARE(QApplication::focusWidget(), label);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(session.frame() != nullptr, acknowledges);
+    QCOMPARE(session.splash() == nullptr, acknowledges);
+  }
+
+  // The focus frame shows where Enter and Space act.
+  void acknowledgementShowsItsFocus() {
+    Session session;
+    session.start();
+    QVERIFY(QTest::qWaitForWindowActive(session.splash()));
+    QWidget* label = session.splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress"));
+    const QImage focused = label->grab().toImage();
+    label->clearFocus();
+    QCOMPARE_NE(label->grab().toImage(), focused);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(session.frame() != nullptr);
+  }
+
   void programInfoAndBackKeepsTheMeasurements() {
     Session session;
     session.start();

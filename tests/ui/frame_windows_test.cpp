@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QtMath>
 
 #include "ui/frame/artwork.h"
 #include "ui/frame/frm_mdi_velaro.h"
@@ -60,18 +61,20 @@ class FrameWindowsTest : public QObject {
  private slots:
   void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  // Place and outer size in pixels at 96 dpi (15 twips each).
+  // Place and outer size in pixels at 96 dpi (15 twips each); the client area inside a border of 3
+  // and a title bar of 19 pixels, as the windows were laid out: 6 narrower, 3 + 19 + 3 = 25 lower.
   void childWindowsHaveTheirCaptionPlaceAndSize_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QRect>("client");
     const QString warning = QStringLiteral("Velaro 2007: Wichtiger Hinweis!");
     QTest::newRow("frmRules") << "frmRules"
                               << "VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... "
-                              << QRect(160, 27, 711, 602);
-    QTest::newRow("frmWarn") << "frmWarn" << warning << QRect(0, 0, 461, 295);
-    QTest::newRow("frmWarn2") << "frmWarn2" << warning << QRect(0, 0, 461, 295);
-    QTest::newRow("frmWarn3") << "frmWarn3" << warning << QRect(500, 467, 461, 168);
+                              << QRect(160, 27, 711, 602) << QRect(3, 22, 705, 577);
+    QTest::newRow("frmWarn") << "frmWarn" << warning << QRect(0, 0, 461, 295) << QRect(3, 22, 455, 270);
+    QTest::newRow("frmWarn2") << "frmWarn2" << warning << QRect(0, 0, 461, 295) << QRect(3, 22, 455, 270);
+    QTest::newRow("frmWarn3") << "frmWarn3" << warning << QRect(500, 467, 461, 168) << QRect(3, 22, 455, 143);
   }
   void childWindowsHaveTheirCaptionPlaceAndSize() {
     QFETCH(QString, name);
@@ -81,6 +84,7 @@ class FrameWindowsTest : public QObject {
     QWidget* window = all.window(name);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->geometry(), geometry);
+    QTEST(qobject_cast<QMdiSubWindow*>(window)->widget()->geometry(), "client");
     QCOMPARE(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -188,7 +192,7 @@ class FrameWindowsTest : public QObject {
                           << "2007" << 15.75 << darkGreen;
     QTest::newRow("version") << "frmSplash"
                              << "lblVersion"
-                             << "Version 2.0.4 - 15.12.2006" << 9.75 << black;
+                             << "Version 2.0.4 - 15.12.2006" << 6.75 << black;
     QTest::newRow("disclaimer ack") << "frmSplash"
                                     << "lblKeyPress"
                                     << "Den Haftungsausschluss habe ich gelesen ... " << 9.75 << black;
@@ -202,7 +206,7 @@ class FrameWindowsTest : public QObject {
                                    << "lblNotes"
                                    << "Operieren Sie nicht kritiklos alle Muskeln und Dosierungen, die dieses "
                                       "Programm vorschlägt."
-                                   << 11.25 << red;
+                                   << 10.5 << red;
     QTest::newRow("rules ack") << "frmRules"
                                << "lblKeyPress"
                                << "Die Regeln und Hinweise habe ich gelesen ... " << 9.75 << black;
@@ -224,6 +228,53 @@ class FrameWindowsTest : public QObject {
     QCOMPARE(shownText(widget), text);
     QCOMPARE(widget->font().pointSizeF(), points);
     QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
+  }
+
+  // The red note of the rules wraps within its label, and the label lies inside the window.
+  void rulesNoteShowsItsLastLine() {
+    AllWindows all;
+    auto* note = qobject_cast<QLabel*>(all.control(QStringLiteral("frmRules"), QStringLiteral("lblNotes")));
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+    QVERIFY(note->parentWidget()->rect().contains(note->geometry()));
+  }
+
+  // The do-not-show-again box reaches below its window; nothing of it is drawn in the rows the window
+  // does not show, and its caption is drawn in those it does.
+  void warningCheckBoxIsDrawnWhereTheWindowShowsIt_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("frmWarn") << "frmWarn"
+                             << "chkWarn";
+    QTest::newRow("frmWarn2") << "frmWarn2"
+                              << "chkWarn2";
+  }
+  void warningCheckBoxIsDrawnWhereTheWindowShowsIt() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    AllWindows all;
+    QWidget* check = all.control(window, control);
+    const int shownRows = check->parentWidget()->height() - check->y();
+    QVERIFY(shownRows > 0 && shownRows < check->height());
+    const QImage drawn = check->grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    const QRgb background = check->palette().color(QPalette::Base).rgb();
+    const auto inkInRows = [&](int from, int to) {
+      for (int y = from; y < to; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          if (drawn.pixel(x, y) != background) return true;
+      return false;
+    };
+    QVERIFY(inkInRows(0, qFloor(shownRows * ratio)));
+    QVERIFY(!inkInRows(qCeil(shownRows * ratio), drawn.height()));
+  }
+
+  // The version, sized to its text, ends before the acknowledgement label begins.
+  void disclaimerVersionStaysClearOfTheAcknowledgement() {
+    AllWindows all;
+    const QWidget* version = all.control(QStringLiteral("frmSplash"), QStringLiteral("lblVersion"));
+    const QWidget* acknowledgement = all.control(QStringLiteral("frmSplash"), QStringLiteral("lblKeyPress"));
+    QCOMPARE(version->width(), version->sizeHint().width());
+    QVERIFY(version->geometry().right() < acknowledgement->geometry().left());
   }
 
   void textBoxesHaveTheirColours_data() {

@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace velaro::ui {
 
@@ -47,6 +51,60 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+xcb_connection_t* xConnection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
+
+// A window that is gone answers with an error, which is no concern of the toolkit's event queue.
+PropertyReply property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                       uint32_t length) {
+  xcb_generic_error_t* error = nullptr;
+  PropertyReply reply(
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, length), &error),
+      &std::free);
+  std::free(error);
+  return reply;
+}
+
+template <typename Value>
+std::span<const Value> values(const PropertyReply& reply) {
+  if (!reply || reply->format != 8 * sizeof(Value)) return {};
+  return {static_cast<const Value*>(xcb_get_property_value(reply.get())), reply->value_len};
+}
+
+xcb_window_t namedWindow(const PropertyReply& reply) {
+  const std::span<const xcb_window_t> windows = values<xcb_window_t>(reply);
+  return windows.empty() ? xcb_window_t{XCB_NONE} : windows.front();
+}
+
+// A manager that ended without clearing its mark leaves the root naming a window that is gone; a
+// running one's check window names itself.
+bool checkWindowAlive(xcb_connection_t* connection, xcb_window_t root) {
+  const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+  if (check == XCB_ATOM_NONE) return false;
+  const xcb_window_t window = namedWindow(property(connection, root, check, XCB_ATOM_WINDOW, 1));
+  return window != XCB_NONE && namedWindow(property(connection, window, check, XCB_ATOM_WINDOW, 1)) == window;
+}
+
+bool maximisesWindows(xcb_connection_t* connection, xcb_window_t root) {
+  constexpr uint32_t kMostAtoms = 1024;
+  const PropertyReply supported =
+      property(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, kMostAtoms);
+  const std::span<const xcb_atom_t> atoms = values<xcb_atom_t>(supported);
+  const auto lists = [&](const char* name) { return std::ranges::count(atoms, atom(connection, name)) > 0; };
+  return lists("_NET_WM_STATE_MAXIMIZED_HORZ") && lists("_NET_WM_STATE_MAXIMIZED_VERT");
+}
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
+  static xcb_atom_t extents = XCB_ATOM_NONE;
+  if (extents == XCB_ATOM_NONE) extents = atom(connection, "_NET_FRAME_EXTENTS");
+  return extents;
+}
+
 }  // namespace
 
 bool graphicalDisplayReachable(int argc, char** argv) {
@@ -58,16 +116,31 @@ bool graphicalDisplayReachable(int argc, char** argv) {
 bool windowManagerRunning() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  xcb_connection_t* connection = xConnection();
   if (!connection) return false;
-  const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-  if (check == XCB_ATOM_NONE) return false;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
-      &std::free);
-  return reply && xcb_get_property_value_length(reply.get()) > 0;
+  return checkWindowAlive(connection, root) && maximisesWindows(connection, root);
+}
+
+std::optional<QMargins> frameExtents(const QWidget& window) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection) return window.windowHandle() ? std::optional(window.windowHandle()->frameMargins()) : std::nullopt;
+  if (!window.internalWinId()) return std::nullopt;
+  const PropertyReply reply = property(connection, static_cast<xcb_window_t>(window.internalWinId()),
+                                       frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 4);
+  const std::span<const uint32_t> border = values<uint32_t>(reply);
+  if (border.size() != 4) return std::nullopt;
+  // The server counts device pixels: left, right, top, bottom.
+  const auto scaled = [ratio = window.devicePixelRatioF()](uint32_t pixels) { return qRound(pixels / ratio); };
+  return QMargins(scaled(border[0]), scaled(border[2]), scaled(border[1]), scaled(border[3]));
+}
+
+bool isFrameExtentsChange(const QByteArray& eventType, const void* message) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+  return reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == frameExtentsAtom(connection);
 }
 
 }  // namespace velaro::ui

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QMargins>
+#include <optional>
+
+class QByteArray;
+class QWidget;
+
 namespace velaro::ui {
 
 // Whether the window system the toolkit will choose can be reached. Only an X display is probed;
@@ -8,7 +14,14 @@ namespace velaro::ui {
 bool graphicalDisplayReachable(int argc, char** argv);
 
 // Whether a window manager that follows the freedesktop conventions runs on the application's X
-// display. Without one nothing maximises or restores a window.
+// display and maximises windows. Without one nothing maximises or restores a window.
 bool windowManagerRunning();
+
+// The border the window manager draws around a top-level window, in the toolkit's pixels; under X
+// as the X server holds it now, nothing before the manager has set it.
+std::optional<QMargins> frameExtents(const QWidget& window);
+
+// Whether a native event of a window tells that the window manager has set the window's border anew.
+bool isFrameExtentsChange(const QByteArray& eventType, const void* message);
 
 }  // namespace velaro::ui

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -40,7 +39,7 @@ void SaveDialog::setChooser(Chooser c) { chooser() = std::move(c); }
 void SaveDialog::clearChooser() { chooser() = {}; }
 
 QString withPdfExtension(const QString& path) {
-  return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+  return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
 }
 
 QString proposedFileName(const QStringList& parts) {

@@ -15,14 +15,15 @@ class SaveDialog {
   using Chooser = std::function<QString(const QString& title, const QString& proposedPath)>;
 
   // Asks for a PDF file, proposing `fileName` in the user's documents folder. Returns the chosen
-  // path with ".pdf" added when the name has no extension, or an empty string when cancelled.
+  // path with ".pdf" added when the name does not end in it, or an empty string when cancelled.
   static QString askPdf(QWidget* parent, const QString& title, const QString& fileName);
 
   static void setChooser(Chooser chooser);
   static void clearChooser();
 };
 
-// The path with ".pdf" appended when its file name has no extension.
+// The path with ".pdf" appended unless it ends in ".pdf" (any case); a dot elsewhere, as in the date
+// of "Befundbericht_Müller_01.02.2026", is no extension of a PDF file.
 QString withPdfExtension(const QString& path);
 
 // A file name built from parts, with characters that no file system takes replaced by "_", e.g.

@@ -78,6 +78,9 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 void EntryBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (events_) events_->focusLeft(*this);
+  // A text wider than the box shows its beginning once the box is left, not the end typed last; a
+  // message box or menu taking the focus for a moment is no leaving.
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
 }
 
 void EntryBox::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QShortcutEvent>
 
 #include "ui/common/colours.h"
@@ -94,6 +95,9 @@ bool FrmInOut::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || !isAncestorOf(widget)) return QWidget::eventFilter(watched, event);
   if (refusing_ && isUserInput(*event)) return true;
+  auto* option = qobject_cast<QRadioButton*>(watched);
+  if (option && event->type() == QEvent::KeyPress && arrowKeyOnOption(*option, *static_cast<QKeyEvent*>(event)))
+    return true;
   auto* button = qobject_cast<QAbstractButton*>(watched);
   if (!button || event->type() != QEvent::Shortcut) return QWidget::eventFilter(watched, event);
   auto* shortcut = static_cast<QShortcutEvent*>(event);

@@ -12,7 +12,9 @@
 #include "ui/entry/form_layout.h"
 #include "ui/entry/shown_result.h"
 
+class QKeyEvent;
 class QKeySequence;
+class QRadioButton;
 
 namespace velaro::ui {
 
@@ -61,6 +63,7 @@ class FrmInOut : public QWidget, private BoxEvents {
 
   // The option frame and the mirror of the model (frm_in_out_options.cpp).
   void connectOptions();
+  bool arrowKeyOnOption(QRadioButton& from, const QKeyEvent& key);
   void fillModeSelected(form::FillMode mode);
   void groupSelected(DiagGroup group);
   void mirror();

@@ -96,7 +96,7 @@ ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
 
 void FrmInOut::printout() {
   host_.closeWarnings();
-  printScreen(*this);
+  printScreen(*this, state_.record);
 }
 
 }  // namespace velaro::ui

@@ -1,5 +1,10 @@
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
 #include <utility>
 
 #include "ui/entry/frm_in_out.h"
@@ -25,7 +30,43 @@ void mirrorOption(QRadioButton& option, bool checked, bool enabled) {
   option.setEnabled(enabled);
 }
 
+constexpr std::array kArrows{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
+
+// How far `offset` goes in the direction of an arrow key and how far it strays across it.
+std::pair<int, int> alongAndAcross(int arrow, QPoint offset) {
+  switch (arrow) {
+    case Qt::Key_Down:
+      return {offset.y(), std::abs(offset.x())};
+    case Qt::Key_Up:
+      return {-offset.y(), std::abs(offset.x())};
+    case Qt::Key_Right:
+      return {offset.x(), std::abs(offset.y())};
+    default:
+      return {-offset.x(), std::abs(offset.y())};
+  }
+}
+
 }  // namespace
+
+// Qt's arrow keys would also check the option they reach and so choose a diagnosis group by
+// accident; here they only move the focus, to the nearest enabled option that way, in the same
+// column or row first. A group is chosen by a click, Space or its access key.
+bool FrmInOut::arrowKeyOnOption(QRadioButton& from, const QKeyEvent& key) {
+  if (std::ranges::find(kArrows, key.key()) == kArrows.end()) return false;
+  const QPoint origin = from.mapTo(this, from.rect().center());
+  QRadioButton* nearest = nullptr;
+  std::pair best(INT_MAX, INT_MAX);  // across, along
+  for (const OptionButton& option : controls_.options) {
+    if (option.button == &from || !option.button->isEnabled() || !option.button->isVisible()) continue;
+    const auto [along, across] =
+        alongAndAcross(key.key(), option.button->mapTo(this, option.button->rect().center()) - origin);
+    if (along <= 0 || std::pair(across, along) >= best) continue;
+    best = {across, along};
+    nearest = option.button;
+  }
+  if (nearest) nearest->setFocus(Qt::TabFocusReason);
+  return true;
+}
 
 std::optional<int> FrmInOut::lastFieldTab() const {
   const std::optional<FieldId> last = model_.lastChanged();

@@ -1,14 +1,15 @@
 #include "ui/entry/printout.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <cmath>
 
+#include "casedata/field_catalogue.h"
 #include "ui/common/message_box.h"
+#include "ui/common/save_dialog.h"
 
 namespace velaro::ui {
 
@@ -54,14 +55,17 @@ bool printOnDefaultPrinter(const QImage& image) {
   return printScreenImage(image, printer).has_value();
 }
 
-void offerPdf(QWidget& window, const QImage& image) {
+// As a date box shows it, e.g. "01.02.2026".
+QString dateText(const Date& date) {
+  const QLatin1Char zero('0');
+  return QStringLiteral("%1.%2.%3").arg(date.day, 2, 10, zero).arg(date.month, 2, 10, zero).arg(date.year);
+}
+
+void offerPdf(QWidget& window, const QImage& image, const QString& fileName) {
   if (!MessageBox::question(&window, QStringLiteral("Es ist kein Drucker verfügbar. Soll die Bildschirmkopie "
                                                     "stattdessen als PDF-Datei gespeichert werden?")))
     return;
-  // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
-  const QString file =
-      QFileDialog::getSaveFileName(&window, QStringLiteral("Bildschirmkopie speichern"), QString(),
-                                   QStringLiteral("PDF-Dateien (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+  const QString file = SaveDialog::askPdf(&window, QStringLiteral("Bildschirmkopie speichern"), fileName);
   if (file.isEmpty()) return;
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -92,7 +96,13 @@ std::optional<QRectF> printScreenImage(const QImage& image, QPrinter& printer) {
   return target;
 }
 
-void printScreen(QWidget& window) {
+QString screenCopyFileName(const CaseRecord& record) {
+  const bool named = record.name != field(FieldId::name).defaultText;
+  return proposedFileName({QStringLiteral("Bildschirmkopie"), named ? QString::fromStdString(record.name) : QString(),
+                           record.doexam ? dateText(*record.doexam) : QString()});
+}
+
+void printScreen(QWidget& window, const CaseRecord& record) {
   QImage image;
   bool printed = false;
   {
@@ -108,7 +118,7 @@ void printScreen(QWidget& window) {
                                                     "Es wurde nichts gedruckt."));
     return;
   }
-  offerPdf(window, image);
+  offerPdf(window, image, screenCopyFileName(record));
 }
 
 }  // namespace velaro::ui

@@ -2,7 +2,10 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QString>
 #include <optional>
+
+#include "casedata/case_record.h"
 
 class QPrinter;
 class QWidget;
@@ -15,7 +18,12 @@ namespace velaro::ui {
 std::optional<QRectF> printScreenImage(const QImage& image, QPrinter& printer);
 
 // "&Ausdruck": an image of the whole screen on the default printer. Without a printer or without a
-// screen image the user is told, and may save the page as a PDF file instead.
-void printScreen(QWidget& window);
+// screen image the user is told, and may save the page as a PDF file instead, named after the
+// patient in `record`.
+void printScreen(QWidget& window, const CaseRecord& record);
+
+// The PDF file name proposed for the screen copy, e.g. "Bildschirmkopie_Müller_01.02.2026.pdf" from
+// the surname and the date of examination; a box still showing its placeholder adds nothing.
+QString screenCopyFileName(const CaseRecord& record);
 
 }  // namespace velaro::ui

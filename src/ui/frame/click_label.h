@@ -4,7 +4,8 @@
 
 namespace velaro::ui {
 
-// A label that reports a left click (button released over it).
+// A label that reports a left click (button released over it) and, once it takes the keyboard
+// focus, Enter and Space; it shows the focus with a focus frame.
 class ClickLabel : public QLabel {
   Q_OBJECT
 
@@ -16,6 +17,8 @@ class ClickLabel : public QLabel {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velaro::ui

@@ -6,10 +6,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <optional>
 
 #include "ui/common/colours.h"
 #include "ui/common/display.h"
@@ -32,6 +34,27 @@ Qt::WindowFlags childFlags(FrmMDIVelaro::Border border) {
   return flags;
 }
 
+// The border and title bar the child windows were laid out with, 3 and 19 pixels at 96 dpi, so that
+// their controls near the lower edge stay inside the client area their places assume.
+class ChildFrameStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_MdiSubWindowFrameWidth:
+        return 3;
+      case PM_TitleBarHeight:
+        return 22;  // title bar and upper border, 19 + 3
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+  // Without it the child window would add an upper border of its own below the title bar's.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    return hint == SH_TitleBar_NoBorder ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // A window of fixed size offers in its title-bar menu what a fixed dialog offers: moving and closing.
 void offerMoveAndCloseOnly(QMdiSubWindow* child) {
   QMenu* menu = child->systemMenu();
@@ -44,7 +67,11 @@ void offerMoveAndCloseOnly(QMdiSubWindow* child) {
 }  // namespace
 
 FrmMDIVelaro::FrmMDIVelaro(QWidget* parent)
-    : QMainWindow(parent), area_(new QMdiArea(this)), stability_(new QLabel(this)) {
+    : QMainWindow(parent),
+      area_(new QMdiArea(this)),
+      stability_(new QLabel(this)),
+      childFrameStyle_(new ChildFrameStyle) {
+  childFrameStyle_->setParent(this);
   setObjectName(QStringLiteral("frmMDIVelaro"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kFrameCaption);
@@ -78,25 +105,35 @@ QRect FrmMDIVelaro::restoredGeometry(const QRect& screen) {
   return outer;
 }
 
-// The outer size is what counts; the window manager's border is known only once the frame has been
-// shown, so the first restore fits the client area into it.
+// The outer size is what counts. The window manager may announce the restored state before it has
+// set the border of the restored frame, so the first restore is fitted again each time the border
+// changes, until the state changes once more.
 void FrmMDIVelaro::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || restoredFitted_) return;
+  if (event->type() != QEvent::WindowStateChange) return;
   const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-  if (!(change->oldState() & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
+  fittingRestore_ =
+      !restoredFitted_ && (change->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
+  if (!fittingRestore_) return;
   restoredFitted_ = true;
-  if (const QScreen* screen = this->screen()) {
-    const QRect outer = restoredGeometry(screen->availableGeometry());
-    const QMargins border = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(outer.size().shrunkBy(border));
-    move(outer.topLeft());
-  }
+  fitRestored();
+}
+
+bool FrmMDIVelaro::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (fittingRestore_ && isFrameExtentsChange(eventType, message)) fitRestored();
+  return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+void FrmMDIVelaro::fitRestored() {
+  const QScreen* screen = this->screen();
+  const std::optional<QMargins> border = frameExtents(*this);
+  if (screen && border) setGeometry(restoredGeometry(screen->availableGeometry()).marginsRemoved(*border));
 }
 
 QMdiSubWindow* FrmMDIVelaro::newChild(Border border) {
   auto* child = new QMdiSubWindow(nullptr, childFlags(border));
   child->setAttribute(Qt::WA_DeleteOnClose);
+  child->setStyle(childFrameStyle_);
   if (border != Border::None) offerMoveAndCloseOnly(child);
   area_->addSubWindow(child);
   return child;

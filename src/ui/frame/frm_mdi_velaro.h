@@ -9,6 +9,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QStyle;
 
 namespace velaro::ui {
 
@@ -54,9 +55,11 @@ class FrmMDIVelaro : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   static QRect restoredGeometry(const QRect& screen);
+  void fitRestored();
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
   void buildMenu();
   void listChildWindows();
@@ -64,10 +67,12 @@ class FrmMDIVelaro : public QMainWindow {
 
   QMdiArea* area_;
   QLabel* stability_;
+  QStyle* childFrameStyle_;
   QMenu* filesMenu_ = nullptr;
   QList<QAction*> reportEntries_;
   QList<QAction*> windowEntries_;
-  bool restoredFitted_ = false;
+  bool restoredFitted_ = false;  // the first restore has been fitted
+  bool fittingRestore_ = false;  // from the first restore until the state changes again
 };
 
 }  // namespace velaro::ui

@@ -31,10 +31,11 @@ FrmRules::FrmRules(QWidget* parent) : QWidget(parent) {
   notes->setToolTip(kClickHint);
   notes->setBoxText(rulesText());
 
+  // At 10.5 pt the note wraps to two lines, which its label holds; at 11.25 pt the third was cut.
   QLabel* warning = addLabel(
       this, QStringLiteral("lblNotes"),
       QStringLiteral("Operieren Sie nicht kritiklos alle Muskeln und Dosierungen, die dieses Programm vorschlägt."),
-      tahoma(11.25));
+      tahoma(10.5));
   warning->setGeometry(twipsRect(840, 8040, 4575, 615));
   warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   warning->setWordWrap(true);

@@ -97,10 +97,14 @@ void FrmSplash::buildDisclaimer(QWidget* client) {
 }
 
 void FrmSplash::buildFooter(QWidget* client) {
-  // The version lies under the acknowledgement label, which takes every click in its box.
-  addSizedLabel(client, QStringLiteral("lblVersion"), versionLabelText(), tahoma(9.75), twipsPoint(2115, 6880));
+  // Sized to its text, the version ends before the acknowledgement label 1665 twips to its right only
+  // at this face; at 9.75 pt it would run under the label.
+  addSizedLabel(client, QStringLiteral("lblVersion"), versionLabelText(), tahoma(6.75), twipsPoint(2115, 6880));
   ClickLabel* keyPress = addAcknowledgeLabel(client, QStringLiteral("Den Haftungsausschluss habe ich gelesen ... "),
                                              twipsRect(3780, 6840, 3975, 345));
+  // Who cannot use a mouse acknowledges with Enter or Space.
+  keyPress->setFocusPolicy(Qt::StrongFocus);
+  keyPress->setFocus();
   connect(keyPress, &ClickLabel::clicked, this, &FrmSplash::acknowledged);
 }
 

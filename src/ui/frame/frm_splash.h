@@ -12,7 +12,7 @@ class FrmSplash : public QWidget {
   explicit FrmSplash(QWidget* parent = nullptr);
 
  signals:
-  // The acknowledgement label was clicked.
+  // The acknowledgement label was clicked, or Enter or Space pressed on it.
   void acknowledged();
   void closed();
 

@@ -1,6 +1,7 @@
 #include "ui/frame/frm_warn.h"
 
 #include <QCheckBox>
+#include <QStyleOptionButton>
 
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"
@@ -14,6 +15,19 @@ namespace velaro::ui {
 namespace {
 
 const QString kCaption = QStringLiteral("Velaro 2007: Wichtiger Hinweis!");
+
+// The do-not-show-again box reaches below the window's lower edge; its box and caption are drawn
+// centred in the part the window shows, so that neither is cut at its foot.
+class EdgeCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void initStyleOption(QStyleOptionButton* option) const override {
+    QCheckBox::initStyleOption(option);
+    option->rect = option->rect.intersected(parentWidget()->rect().translated(-pos()));
+  }
+};
 
 }  // namespace
 
@@ -32,7 +46,7 @@ WarningWindow::WarningWindow(const Design& design, QWidget* parent)
 void WarningWindow::setText(const QString& crlfText) { text_->setBoxText(crlfText); }
 
 void WarningWindow::addCheckBox(const QString& suffix) {
-  auto* check = new QCheckBox(QStringLiteral("Diesen Hinweis in dieser Sitzung nicht mehr zeigen"), this);
+  auto* check = new EdgeCheckBox(QStringLiteral("Diesen Hinweis in dieser Sitzung nicht mehr zeigen"), this);
   check->setObjectName(QStringLiteral("chkWarn") + suffix);
   check->setFont(tahoma(9.75));
   check->setGeometry(twipsRect(360, 3840, 4900, 255));
