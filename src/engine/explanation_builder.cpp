@@ -26,8 +26,8 @@ std::string derivation(const CellReason& c, const std::vector<Finding>& findings
   std::string text = joined(c.routines);
   if (!findings.empty()) text += " aus " + inputs(findings);
   if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
-  text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) + " / 24 = " +
-          amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
+  text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) +
+          " / 24 = " + amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
   if (c.dropped) text += " (unter 1,5 mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
@@ -63,15 +63,15 @@ void finishingDecisions(Explanation& x, const IndicationResult& result, int16_t 
   if (measuredLA == 0) x.decisions.push_back("Achsenlänge LA nicht gemessen: 24 mm verwendet");
   for (const CellReason& c : x.cells)
     if (c.overLimit)
-      x.decisions.push_back("Grenze überschritten: " + muscleName(c.muscle, c.eye) + " (" + tableName(c.table) + ") " +
+      x.decisions.push_back("Grenze überschritten: " + cellName(c.table, c.muscle, c.eye) + " " +
                             finishedAmount(c.final) + " mm, Grenze " + amount(doseLimit(c.table, c.muscle)) + " mm");
   const ResultStore& s = result.store;
   x.decisions.push_back("Operierte gerade Augenmuskeln: RA " + std::to_string(s.rectusCountRA) + ", LA " +
                         std::to_string(s.rectusCountLA) +
                         (s.tooManyRecti ? " – mehr als zwei an einem Auge: Warnhinweis" : " – höchstens zwei je Auge"));
   if (s.doseLimitExceeded || s.tooManyRecti)
-    x.decisions.push_back(std::string("Farbe rot: ") +
-                          (s.doseLimitExceeded ? "eine Grenze ist überschritten" : "mehr als zwei gerade Augenmuskeln"));
+    x.decisions.push_back(std::string("Farbe rot: ") + (s.doseLimitExceeded ? "eine Grenze ist überschritten"
+                                                                            : "mehr als zwei gerade Augenmuskeln"));
   else
     x.decisions.push_back("Farbe blau: keine Grenze überschritten, höchstens zwei gerade Augenmuskeln je Auge");
 }
@@ -82,7 +82,8 @@ Explanation buildExplanation(Recorder& recorder, const CaseRecord& record, const
                              const CellLines& shown, int16_t measuredRA, int16_t measuredLA) {
   Explanation x;
   x.lines = recorder.takeLines();
-  std::stable_sort(x.lines.begin(), x.lines.end(), [](const LineReason& a, const LineReason& b) { return a.slot < b.slot; });
+  std::stable_sort(x.lines.begin(), x.lines.end(),
+                   [](const LineReason& a, const LineReason& b) { return a.slot < b.slot; });
   for (Table t : kTables)
     for (int m = 1; m <= kMuscles; ++m)
       for (int e = RightEye; e <= LeftEye; ++e)

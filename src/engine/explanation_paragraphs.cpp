@@ -26,7 +26,7 @@ std::vector<std::string> explanationParagraphs(const Explanation& x) {
     paragraphs.push_back(oneLine(l.text) + " – Regel " + l.routine + " (Stufe " + l.stage +
                          "). Entscheidung: " + l.decision + ". Gelesene Befunde: " + findingsText(l.findings) + ".");
   for (const CellReason& c : x.cells)
-    paragraphs.push_back(muscleName(c.muscle, c.eye) + " (" + tableName(c.table) + "): " + c.derivation +
+    paragraphs.push_back(cellName(c.table, c.muscle, c.eye) + ": " + c.derivation +
                          ". Zeile: " + (c.line ? *c.line : std::string("keine")) + ".");
   for (const std::string& d : x.decisions) paragraphs.push_back(d + ".");
   return paragraphs;

@@ -33,6 +33,11 @@ std::string finishedAmount(float value) { return signedText(formatAmount(value),
 
 std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 
+std::string cellName(Table table, int muscle, int eye) {
+  static constexpr const char* kParts[] = {"", " Vorderrand", " Fadenoperation", " Ansatzverlagerung"};
+  return muscleName(muscle, eye) + kParts[static_cast<int>(table)];
+}
+
 namespace {
 
 bool holds(double value, const std::string& op, double limit) {

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplanationFamily, testing::ValuesIn(kFamilies),
 // = 7.1121, scaled 7.1121 * 23 / 24 = 6.8158, rounded 7.0 > 6.5.
 TEST(Explanation, FinishingDecisionsNameTheLimitAndTheColour) {
   Explained e(with(CaseRecord{}, {{&R::hdpp, 20}, {&R::hdn, 25}, {&R::alra, 23}, {&R::alla, 26}}));
-  EXPECT_EQ(e.x.decisions.front(), "Grenze überschritten: RA Rect. medialis (doseMain) −7,0 mm, Grenze 6,5 mm");
+  EXPECT_EQ(e.x.decisions.front(), "Grenze überschritten: RA Rect. medialis −7,0 mm, Grenze 6,5 mm");
   EXPECT_EQ(e.x.decisions.back(), "Farbe rot: eine Grenze ist überschritten");
   Explained within(with(CaseRecord{}, {{&R::hdpp, 20}, {&R::hdn, 20}}));
   EXPECT_EQ(within.x.decisions.back(),

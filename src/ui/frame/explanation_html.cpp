@@ -37,7 +37,7 @@ QString amountTable(const CellReason& c) {
   QString html = QStringLiteral(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th>Muskel</th><th>Auge</th>"
       "<th>roh</th><th>Achsenlänge</th><th>skaliert</th><th>gerundet</th><th>Grenze</th></tr><tr>");
-  html += cell(q(muscleName(c.muscle, c.eye).substr(3) + " (" + tableName(c.table) + ")"));
+  html += cell(q(cellName(c.table, c.muscle, c.eye).substr(3)));
   html += cell(c.eye == RightEye ? QStringLiteral("RA") : QStringLiteral("LA"));
   html += cell(c.special ? QStringLiteral("Sondereingriff") : q(amount(c.raw)));
   html += cell(QString::number(c.axialLength));
