@@ -15,6 +15,14 @@ struct Finding {
   bool operator==(const Finding&) const = default;
 };
 
+// One evaluation of the dose curve D(k, a) = k * a^(1 - a/250).
+struct CurveUse {
+  double k = 0;
+  double a = 0;
+  double value = 0;
+  bool operator==(const CurveUse&) const = default;
+};
+
 // Why one diagnosis line came about.
 struct LineReason {
   int slot = 0;

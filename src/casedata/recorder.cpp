@@ -6,7 +6,7 @@
 
 namespace velaro {
 
-Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", "", {}}); }
+Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", "", {}, {}}); }
 
 void Recorder::noteDiagChange(const std::string& diagString) {
   Frame& top = frames_.back();
@@ -17,7 +17,7 @@ void Recorder::noteDiagChange(const std::string& diagString) {
 
 void Recorder::enterRoutine(const char* name, const std::string& diagString) {
   noteDiagChange(diagString);
-  frames_.push_back({name, diagString, {}});
+  frames_.push_back({name, diagString, {}, {}});
 }
 
 void Recorder::leaveRoutine(const std::string& diagString) {
@@ -71,6 +71,14 @@ void Recorder::cellWritten(Table table, int muscle, int eye) {
   if (std::find(cell.routines.begin(), cell.routines.end(), top.name) == cell.routines.end())
     cell.routines.push_back(top.name);
   for (const Finding& f : top.findings) addOnce(cell.findings, f);
+  for (const CurveUse& c : top.curves)
+    if (std::find(cell.curves.begin(), cell.curves.end(), c) == cell.curves.end()) cell.curves.push_back(c);
+}
+
+void Recorder::curveUsed(double k, double a, double value) { frames_.back().curves.push_back({k, a, value}); }
+
+const std::vector<CurveUse>& Recorder::cellCurves(Table table, int muscle, int eye) const {
+  return writers(table, muscle, eye).curves;
 }
 
 const std::vector<std::string>& Recorder::cellRoutines(Table table, int muscle, int eye) const {

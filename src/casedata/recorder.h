@@ -29,12 +29,15 @@ class Recorder {
   // The finding of a field the record holds, by its address in the record.
   void readField(const int16_t& field);
   void cellWritten(Table table, int muscle, int eye);
+  // The dose curve D(k, a) as the routine at work evaluated it.
+  void curveUsed(double k, double a, double value);
   // A diagnosis line stored: DiagString (fromDiagString) or a text written directly.
   void lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString);
 
   // The cell's writers and the inputs of the routines that wrote it.
   const std::vector<std::string>& cellRoutines(Table table, int muscle, int eye) const;
   const std::vector<Finding>& cellFindings(Table table, int muscle, int eye) const;
+  const std::vector<CurveUse>& cellCurves(Table table, int muscle, int eye) const;
   std::vector<LineReason> takeLines() { return std::move(lines_); }
 
  private:
@@ -42,10 +45,12 @@ class Recorder {
     std::string name;
     std::string diagSnapshot;
     std::vector<Finding> findings;
+    std::vector<CurveUse> curves;
   };
   struct CellWriters {
     std::vector<std::string> routines;
     std::vector<Finding> findings;
+    std::vector<CurveUse> curves;
   };
 
   void noteDiagChange(const std::string& diagString);

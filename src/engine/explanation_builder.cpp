@@ -22,9 +22,18 @@ std::string joined(const std::vector<std::string>& names) {
   return text;
 }
 
-std::string derivation(const CellReason& c, const std::vector<Finding>& findings) {
+std::string curves(const std::vector<CurveUse>& uses) {
+  std::string text = " mit der Dosiskurve D(k; a) = k · a^(1 − a/250):";
+  for (size_t i = 0; i < uses.size(); ++i)
+    text += std::string(i ? "," : "") + " D(" + amount(uses[i].k) + "; " + amount(uses[i].a) +
+            ") = " + amount(uses[i].value);
+  return text;
+}
+
+std::string derivation(const CellReason& c, const std::vector<Finding>& findings, const std::vector<CurveUse>& uses) {
   std::string text = joined(c.routines);
   if (!findings.empty()) text += " aus " + inputs(findings);
+  if (!uses.empty()) text += curves(uses);
   if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
   text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) +
           " / 24 = " + amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
@@ -54,7 +63,7 @@ CellReason cellReason(const Recorder& rec, const CaseRecord& record, const Indic
   c.dropped = !c.special && c.final == 0;
   c.overLimit = beyondLimit(t, m, c.final);
   c.line = lineShowing(shown, t, m, e);
-  c.derivation = derivation(c, rec.cellFindings(t, m, e));
+  c.derivation = derivation(c, rec.cellFindings(t, m, e), rec.cellCurves(t, m, e));
   return c;
 }
 

@@ -111,7 +111,8 @@ constexpr Table Main = Table::Main;
 // Each expected text follows the rules of its routine with the case's values put in by hand.
 const FamilyCase kFamilies[] = {
     // Esotropia 20 at distance and near: both gates hold; basic type, kkon doses h = D(0.75, 20) / 2
-    // = 0.75 * 20^0.92 / 2 = 5.9017; esocom wrote the line's ", Basistyp" last.
+    // = 0.75 * 20^0.92 / 2 = 11.8034 / 2 = 5.9017, and reads D(0.75, |20 - 20|) = 0; esocom wrote the
+    // line's ", Basistyp" last.
     {"eso",
      {{&R::hdpp, 20}, {&R::hdn, 20}},
      {1, "(Infantile) Esotropie, Basistyp", "horizontal", "esocom",
@@ -122,7 +123,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kkon"},
-      "kkon aus hdpp 20, hdn 20: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6,0 mm"}},
+      "kkon aus hdpp 20, hdn 20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
+      "D(0,75; 0) = 0: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6,0 mm"}},
     // Exotropia 20: exocom's basic type, kdiv recesses the lateral rectus by h = 5.9017.
     {"exo",
      {{&R::hdpp, -20}, {&R::hdn, -20}},
@@ -134,7 +136,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kdiv"},
-      "kdiv aus hdpp −20, hdn −20: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
+      "kdiv aus hdpp −20, hdn −20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
+      "D(0,75; 0) = 0: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
     // Lateral rectus palsy of the right eye (abduction 4): nviea doses s = 0.65 * 20 + 2 = 15,
     // lateral 0.6 * s = 9 plication, over the 6.5 mm limit.
     {"paretic",

@@ -22,7 +22,7 @@ void setOneEye(RunContext& ctx, double lateralis, double medialis) {
 // Mean of distance and near angle on the curve, without a suture.
 void kexzCurve(RunContext& ctx, Field hdpp, Field hdn) {
   const double mean = hdpp + (hdn - hdpp) / 2.0;
-  const float z = static_cast<float>(doseCurve(0.75, mean));
+  const float z = static_cast<float>(doseCurve(ctx, 0.75, mean));
   setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0);
   if (z > 12)
     ctx.DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " + kLineBreak +
@@ -62,9 +62,9 @@ void esocom(RunContext& ctx, Field hdpp, Field hdn) {
 void kkon(RunContext& ctx, Field hdpp, Field hdn) {
   RoutineScope scope(ctx, "kkon", {&hdpp, &hdn});
   ctx.setEyeFromSqe();
-  const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
+  const float x = static_cast<float>(doseCurve(ctx, 0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
-  const double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  const double y = doseCurve(ctx, 0.75, std::abs(hdpp - hdn));
   // With the smaller angle near 0, h - y/4 turns negative: that muscle then gets no operation rather
   // than the opposite one.
   const double lesser = std::max(0.0, h - y / 4);
@@ -97,7 +97,7 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn) {
 
 void rlfl(RunContext& ctx, Field hdpp) {
   RoutineScope scope(ctx, "rlfl", {&hdpp});
-  const float w = static_cast<float>(doseCurve(0.9, hdpp));
+  const float w = static_cast<float>(doseCurve(ctx, 0.9, hdpp));
   setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0);
 }
 

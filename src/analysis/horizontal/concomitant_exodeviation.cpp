@@ -24,7 +24,7 @@ void recessPlicate(RunContext& ctx, double recession, double plication) {
 
 void nearAngleLarger(RunContext& ctx, Field hdn, float x, float h, double y) {
   if (x < 7) {
-    float w = single(doseCurve(0.9, std::abs(hdn)));
+    float w = single(doseCurve(ctx, 0.9, std::abs(hdn)));
     setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.5));
     return;
   }
@@ -65,8 +65,8 @@ void exocom(RunContext& ctx, Field hdpp, Field hdn) {
 void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
   RoutineScope scope(ctx, "kdiv", {&hdpp, &hdn});
   ctx.setEyeFromSqe();
-  float x = single(doseCurve(0.75, std::abs(hdpp)));
-  double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  float x = single(doseCurve(ctx, 0.75, std::abs(hdpp)));
+  double y = doseCurve(ctx, 0.75, std::abs(hdpp - hdn));
   if (ctx.record.nrc == "J") {
     x = single(x + 1.0);
     y += 1;
@@ -86,7 +86,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn) {
   ctx.setEyeFromSqe();
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
-    float z = single(doseCurve(0.8, spread));
+    float z = single(doseCurve(ctx, 0.8, spread));
     setBothEyes(ctx, Table::Main, RectLateralis, single(-z / 2.0));
     return;
   }
@@ -97,7 +97,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn) {
 
 void rmfl(RunContext& ctx, Field hdn) {
   RoutineScope scope(ctx, "rmfl", {&hdn});
-  float w = single(doseCurve(0.7, std::abs(hdn)));
+  float w = single(doseCurve(ctx, 0.7, std::abs(hdn)));
   setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.0));
 }
 
