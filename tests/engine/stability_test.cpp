@@ -186,6 +186,7 @@ TEST(Stability, ChangesAreExactlyTheVariationsThatChangeTheProposal) {
     std::size_t next = 0;
     for (FieldId id : helpOrder()) {
       const FieldSpec& spec = field(id);
+      if (!spec.number) continue;  // letters and the group are not varied
       const int tolerance = toleranceAmount(spec.limits.tolerance);
       const int value = record.*spec.number;
       for (int to = value - tolerance; tolerance > 0 && to <= value + tolerance; ++to) {

@@ -126,7 +126,8 @@ void Session::followResults(FrmInOut* form) {
 
 // A closed working window shows no result any more.
 bool Session::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == inOut_ && event->type() == QEvent::Close) setShownResult(std::nullopt);
+  // The event first: a child being destroyed sends other events, and its pointer must not be read then.
+  if (event->type() == QEvent::Close && watched == inOut_) setShownResult(std::nullopt);
   return QObject::eventFilter(watched, event);
 }
 
