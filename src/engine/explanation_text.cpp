@@ -12,6 +12,11 @@ namespace {
 // The minus sign of typeset German text rather than the hyphen.
 std::string signedText(std::string digits, bool negative) { return negative ? "−" + digits : digits; }
 
+const char* symbol(Op op) {
+  static constexpr const char* kSymbols[] = {"<", "≤", ">", "≥"};
+  return kSymbols[static_cast<int>(op)];
+}
+
 }  // namespace
 
 std::string val(const char* field, int value) {
@@ -38,28 +43,11 @@ std::string cellName(Table table, int muscle, int eye) {
   return muscleName(muscle, eye) + kParts[static_cast<int>(table)];
 }
 
-namespace {
-
-bool holds(double value, const std::string& op, double limit) {
-  if (op == "<") return value < limit;
-  if (op == "≤") return value <= limit;
-  if (op == ">") return value > limit;
-  return value >= limit;
-}
-
-}  // namespace
-
-std::string compared(const std::string& left, double value, const std::string& op, double limit) {
+std::string describe(const Comparison& c) {
+  const std::string left = c.left;
   const bool expression = left.find(' ') != std::string::npos;
-  return left + (expression ? " = " : " ") + amount(value) + " " + op + " " + amount(limit) +
-         (holds(value, op, limit) ? " ✓" : " ✗");
-}
-
-std::string mirroredOperator(const std::string& op) {
-  if (op == "<") return ">";
-  if (op == "≤") return "≥";
-  if (op == ">") return "<";
-  return "≤";
+  return left + (expression ? " = " : " ") + amount(c.value) + " " + symbol(c.op) + " " + amount(c.limit) +
+         (c.holds() ? " ✓" : " ✗");
 }
 
 }  // namespace velaro

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "casedata/result_store.h"
+#include "engine/comparison.h"
 
 namespace velaro {
 
@@ -17,12 +18,5 @@ std::string yesNo(bool value);
 // A cell as the explanation names it in German: "RA Rect. medialis", "LA Obl. inferior Vorderrand",
 // "RA Rect. medialis Fadenoperation", "LA Rect. superior Ansatzverlagerung".
 std::string cellName(Table table, int muscle, int eye);
-
-// One comparison as the explanation writes it, with whether it holds: "hdn 25 > 4 ✓",
-// "hdli − hdpp = −20 < 4 ✓" (a left side with a blank is an expression and gets "="). The
-// operator is one of <, ≤, >, ≥.
-std::string compared(const std::string& left, double value, const std::string& op, double limit);
-// The operator read with the opposite sign on both sides: < becomes >, ≤ becomes ≥.
-std::string mirroredOperator(const std::string& op);
 
 }  // namespace velaro

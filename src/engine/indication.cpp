@@ -1,5 +1,6 @@
 #include "engine/indication.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "analysis/vertical/oblique_dysfunction.h"
 #include "analysis/vertical/patterns.h"
 #include "analysis/vertical/vertical_rectus.h"
+#include "engine/comparison.h"
 #include "engine/dose_finishing.h"
 #include "engine/explanation_builder.h"
 #include "engine/explanation_text.h"
@@ -50,7 +52,7 @@ class IndicationRun {
 
   const CaseRecord& r_;
   RunContext& ctx_;
-  bool vdppSmall_ = false;
+  Comparison vdppSmall_{"|vdpp|", 0, Op::AtMost, 3};  // set by the vertical stage
   double vdRatioRL_ = 0;
   int vdRatioLR_ = 0;
   bool verticalRectusCase_ = false;
@@ -142,21 +144,23 @@ class IndicationRun {
     stage("horizontal");
     incomitanceWithSmallPrimaryAngle();
     if (ctx_.store.diagnosisFound) return false;
-    if (r_.hdn < -4 || (r_.hdpp < -4 && (r_.hdli < -4 || r_.hdre < -4))) {
+    const Comparison exoNear{"hdn", r_.hdn, Op::Less, -4}, exoDistance{"hdpp", r_.hdpp, Op::Less, -4};
+    const Comparison exoLeft{"hdli", r_.hdli, Op::Less, -4}, exoRight{"hdre", r_.hdre, Op::Less, -4};
+    const Comparison esoDistance{"hdpp", r_.hdpp, Op::Greater, 4}, esoNear{"hdn", r_.hdn, Op::Greater, 4};
+    const Comparison esoLeft{"hdli", r_.hdli, Op::Greater, 4}, esoRight{"hdre", r_.hdre, Op::Greater, 4};
+    if (exoNear.holds() || (exoDistance.holds() && (exoLeft.holds() || exoRight.holds()))) {
       note(
           [&] {
-            return "Exodeviation: " + compared("hdn", r_.hdn, "<", -4) + " oder (" +
-                   compared("hdpp", r_.hdpp, "<", -4) + " und (" + compared("hdli", r_.hdli, "<", -4) + " oder " +
-                   compared("hdre", r_.hdre, "<", -4) + "))";
+            return "Exodeviation: " + describe(exoNear) + " oder (" + describe(exoDistance) + " und (" +
+                   describe(exoLeft) + " oder " + describe(exoRight) + "))";
           },
           {&r_.hdn, &r_.hdpp, &r_.hdli, &r_.hdre});
       exodeviation();
-    } else if ((r_.hdpp > 4 || r_.hdn > 4) && (r_.hdli > 4 || r_.hdre > 4 || r_.hdn > 4)) {
+    } else if ((esoDistance.holds() || esoNear.holds()) && (esoLeft.holds() || esoRight.holds() || esoNear.holds())) {
       note(
           [&] {
-            return "Esodeviation: (" + compared("hdpp", r_.hdpp, ">", 4) + " oder " + compared("hdn", r_.hdn, ">", 4) +
-                   ") und (" + compared("hdli", r_.hdli, ">", 4) + " oder " + compared("hdre", r_.hdre, ">", 4) +
-                   " oder " + compared("hdn", r_.hdn, ">", 4) + ")";
+            return "Esodeviation: (" + describe(esoDistance) + " oder " + describe(esoNear) + ") und (" +
+                   describe(esoLeft) + " oder " + describe(esoRight) + " oder " + describe(esoNear) + ")";
           },
           {&r_.hdpp, &r_.hdn, &r_.hdli, &r_.hdre});
       esodeviation();
@@ -165,12 +169,14 @@ class IndicationRun {
   }
 
   void incomitanceWithSmallPrimaryAngle() {
-    if (std::abs(r_.hdpp) > 4 || (std::abs(r_.hdli) <= 4 && std::abs(r_.hdre) <= 4)) return;
+    const Comparison smallPrimary{"|hdpp|", std::abs(r_.hdpp), Op::AtMost, 4};
+    const Comparison left{"|hdli|", std::abs(r_.hdli), Op::Greater, 4};
+    const Comparison right{"|hdre|", std::abs(r_.hdre), Op::Greater, 4};
+    if (!smallPrimary.holds() || !(left.holds() || right.holds())) return;
     note(
         [&] {
-          return "Inkomitanz bei kleinem Hauptwinkel: " + compared("|hdpp|", std::abs(r_.hdpp), "≤", 4) + " und (" +
-                 compared("|hdli|", std::abs(r_.hdli), ">", 4) + " oder " +
-                 compared("|hdre|", std::abs(r_.hdre), ">", 4) + ")";
+          return "Inkomitanz bei kleinem Hauptwinkel: " + describe(smallPrimary) + " und (" + describe(left) +
+                 " oder " + describe(right) + ")";
         },
         {&r_.hdpp, &r_.hdli, &r_.hdre});
     if (r_.hdli > 4 || r_.hdre > 4 || group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par))
@@ -188,12 +194,14 @@ class IndicationRun {
   void callExopar() { exopar(ctx_, horizontalFindings()); }
 
   void exodeviation() {
-    const bool incomitant = r_.hdpp - r_.hdli >= 4 || r_.hdpp - r_.hdre >= 4 || r_.raadd <= 9 || r_.laadd <= 9;
+    const Comparison tests[] = {{"hdpp − hdli", r_.hdpp - r_.hdli, Op::AtLeast, 4},
+                                {"hdpp − hdre", r_.hdpp - r_.hdre, Op::AtLeast, 4},
+                                {"raadd", r_.raadd, Op::AtMost, 9},
+                                {"laadd", r_.laadd, Op::AtMost, 9}};
+    const bool incomitant = anyHolds(tests);
     note(
         [&] {
-          return "Inkomitanz oder verminderte Adduktion: " + compared("hdpp − hdli", r_.hdpp - r_.hdli, "≥", 4) +
-                 " oder " + compared("hdpp − hdre", r_.hdpp - r_.hdre, "≥", 4) + " oder " +
-                 compared("raadd", r_.raadd, "≤", 9) + " oder " + compared("laadd", r_.laadd, "≤", 9) +
+          return "Inkomitanz oder verminderte Adduktion: " + describeAll(tests, " oder ") +
                  (incomitant ? " – inkomitant" : " – konkomitant");
         },
         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raadd, &r_.laadd});
@@ -207,14 +215,16 @@ class IndicationRun {
   }
 
   void esodeviation() {
-    bool concomitant = r_.hdli - r_.hdpp < 4 && r_.hdre - r_.hdpp < 4 && r_.raabd > 9 && r_.laabd > 9 &&
-                       !group(DiagGroup::optRetrakt) && !group(DiagGroup::optN6Par);
+    const Comparison tests[] = {{"hdli − hdpp", r_.hdli - r_.hdpp, Op::Less, 4},
+                                {"hdre − hdpp", r_.hdre - r_.hdpp, Op::Less, 4},
+                                {"raabd", r_.raabd, Op::Greater, 9},
+                                {"laabd", r_.laabd, Op::Greater, 9}};
+    const bool retractionOrSixthNerve = group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par);
+    const bool concomitant = allHold(tests) && !retractionOrSixthNerve;
     note(
         [&] {
-          return "Konkomitanz: " + compared("hdli − hdpp", r_.hdli - r_.hdpp, "<", 4) + " und " +
-                 compared("hdre − hdpp", r_.hdre - r_.hdpp, "<", 4) + " und " + compared("raabd", r_.raabd, ">", 9) +
-                 " und " + compared("laabd", r_.laabd, ">", 9) + " und keine Diagnosegruppe Retraktions-Syndrom " +
-                 "oder Abduzensparese " + (group(DiagGroup::optRetrakt) || group(DiagGroup::optN6Par) ? "✗" : "✓") +
+          return "Konkomitanz: " + describeAll(tests, " und ") + " und keine Diagnosegruppe Retraktions-Syndrom " +
+                 "oder Abduzensparese " + (retractionOrSixthNerve ? "✗" : "✓") +
                  (concomitant ? " – konkomitant" : " – inkomitant");
         },
         {&r_.hdpp, &r_.hdli, &r_.hdre, &r_.raabd, &r_.laabd});
@@ -234,13 +244,16 @@ class IndicationRun {
 
   bool verticalStage() {
     stage("vertical");
-    bool smallCentre = std::abs(r_.vdpp) <= 3 && std::abs(r_.vdo) <= 3 && std::abs(r_.vdu) <= 3;
+    const Comparison centre[] = {{"|vdpp|", std::abs(r_.vdpp), Op::AtMost, 3},
+                                 {"|vdo|", std::abs(r_.vdo), Op::AtMost, 3},
+                                 {"|vdu|", std::abs(r_.vdu), Op::AtMost, 3}};
+    const bool smallCentre = allHold(centre);
     excursionLimited_ = !(smallCentre || (r_.raauf >= 6 && r_.raabw >= 9 && r_.laauf >= 6 && r_.laabw >= 9));
-    if (smallCentre && ((std::abs(r_.vdli) <= 3 && std::abs(r_.vdre) <= 3) || r_.cdpp > 12)) return patterns();
+    if (smallCentre && ((std::abs(r_.vdli) <= 3 && std::abs(r_.vdre) <= 3) || r_.cdpp > 12)) return patterns(centre);
     sursoaddDone_ = deorsoaddDone_ = false;
     verticalRectusCase_ = (std::abs(r_.vdpp) > 15 || r_.laabw < 9 || r_.laauf < 7 || r_.raabw < 9 || r_.raauf < 7) &&
                           !group(DiagGroup::optParese);
-    vdppSmall_ = std::abs(r_.vdpp) <= 3;
+    vdppSmall_ = centre[0];
     computeRatios();
     obliqueGate(kUpshoot);
     obliqueGate(kDownshoot);
@@ -275,55 +288,58 @@ class IndicationRun {
   static constexpr Shoot kDownshoot{-1, "deorsoadductorius", deorsoadd, &RunContext::significantAPattern,
                                     &IndicationRun::deorsoaddDone_};
 
+  // A test of the upshoot's rule as the downshoot, which reads every sign the other way, makes it.
+  static Comparison shootTest(const Shoot& shoot, const char* left, int value, Op upshootOp, int upshootLimit) {
+    return {left, value, shoot.sign > 0 ? upshootOp : mirrored(upshootOp), upshootLimit * shoot.sign};
+  }
+
   void obliqueGate(const Shoot& shoot) {
-    const int vdre = shoot.sign * r_.vdre, vdli = shoot.sign * r_.vdli, vdpp = shoot.sign * r_.vdpp;
-    bool a = vdre < -3 && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_);
-    bool b = vdli > 3 && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_);
+    const Comparison right = shootTest(shoot, "vdre", r_.vdre, Op::Less, -3);
+    const Comparison left = shootTest(shoot, "vdli", r_.vdli, Op::Greater, 3);
+    bool a = right.holds() && (vdRatioRL_ >= 2 || signsDiffer() || vdppSmall_.holds());
+    bool b = left.holds() && (signsDiffer() || vdRatioLR_ >= 2 || vdppSmall_.holds());
     if (!obliqueGateOpen(a, b)) return;
     note(
         [&] {
-          return std::string("Strab. ") + shoot.strabismus +
-                 " möglich: " + compared("vdre", r_.vdre, op(shoot, "<"), -3 * shoot.sign) + " oder " +
-                 compared("vdli", r_.vdli, op(shoot, ">"), 3 * shoot.sign) + ", " +
-                 compared("|vdpp|", std::abs(r_.vdpp), "≤", 15) + ", Hebung und Senkung nicht eingeschränkt";
+          return std::string("Strab. ") + shoot.strabismus + " möglich: " + describe(right) + " oder " +
+                 describe(left) + ", Hebung und Senkung ausreichend";
         },
-        {&r_.vdre, &r_.vdli, &r_.vdpp});
-    if (shoot.sign < 0 && r_.hdu - r_.hdo > 3) return downshootWithVPattern(vdre, vdli);
+        {&r_.vdre, &r_.vdli});
+    const Comparison vPattern{"hdu − hdo", r_.hdu - r_.hdo, Op::Greater, 3};
+    if (shoot.sign < 0 && vPattern.holds()) return downshootWithVPattern(vPattern, left, right);
     bool& pattern = ctx_.*shoot.pattern;
-    if (shoot.sign * (r_.hdu - r_.hdo) > 8) pattern = true;
-    noteShootEye(shoot, "RA", "vdli", r_.vdli);
-    noteShootEye(shoot, "LA", "vdre", r_.vdre);
+    const Comparison significant = shootTest(shoot, "hdu − hdo", r_.hdu - r_.hdo, Op::Greater, 8);
+    if (significant.holds()) pattern = true;
     // The right eye's shoot shows as the left eye's deviation in left gaze, and the other way round.
-    if ((vdli > 3 && (vdpp < vdli || vdppSmall_)) || (vdli >= -2 && pattern))
-      runShoot(shoot, RightEye);
-    else if (vdli > 3 && !vdppSmall_)
-      ausvar(ctx_, noIndication("RA", shoot.strabismus));
-    if ((vdre < -3 && (vdpp > vdre || vdppSmall_)) || (vdre <= 2 && pattern))
-      runShoot(shoot, LeftEye);
-    else if (vdre < -3 && !vdppSmall_)
-      ausvar(ctx_, noIndication("LA", shoot.strabismus));
+    const ShootEye rightEye{"RA", left, shootTest(shoot, "vdpp − vdli", r_.vdpp - r_.vdli, Op::Less, 0),
+                            shootTest(shoot, "vdli", r_.vdli, Op::AtLeast, -2)};
+    const ShootEye leftEye{"LA", right, shootTest(shoot, "vdpp − vdre", r_.vdpp - r_.vdre, Op::Greater, 0),
+                           shootTest(shoot, "vdre", r_.vdre, Op::AtMost, 2)};
+    for (const ShootEye& eye : {rightEye, leftEye}) {
+      if (shoots(shoot, eye, significant))
+        runShoot(shoot, eye.name[0] == 'R' ? RightEye : LeftEye);
+      else if (eye.beyond.holds() && !vdppSmall_.holds())
+        ausvar(ctx_, noIndication(eye.name, shoot.strabismus));
+    }
   }
 
-  // An operator of the upshoot's rule as the downshoot, which reads every sign the other way, writes it.
-  static std::string op(const Shoot& shoot, const std::string& upshootOperator) {
-    return shoot.sign > 0 ? upshootOperator : mirroredOperator(upshootOperator);
-  }
+  // One eye's test: a deviation beyond the limit toward which the centre leans (or a small centre),
+  // or one within it with a significant pattern.
+  struct ShootEye {
+    const char* name;
+    Comparison beyond, toward, within;
+  };
 
-  void noteShootEye(const Shoot& shoot, const char* eye, const char* field, const int16_t& value) {
-    // The right eye's test reads vdli against 3 and -2, the left eye's vdre against -3 and 2.
-    const int outer = eye[0] == 'R' ? 3 : -3, inner = eye[0] == 'R' ? -2 : 2;
-    const char* outerOp = eye[0] == 'R' ? ">" : "<";
-    const char* innerOp = eye[0] == 'R' ? "≥" : "≤";
+  bool shoots(const Shoot& shoot, const ShootEye& eye, const Comparison& significant) {
+    const bool pattern = ctx_.*shoot.pattern;
     note(
         [&] {
-          return std::string(eye) + ": " + compared(field, value, op(shoot, outerOp), outer * shoot.sign) + " und (" +
-                 compared(std::string("vdpp − ") + field, r_.vdpp - value, op(shoot, eye[0] == 'R' ? "<" : ">"), 0) +
-                 " oder " + compared("|vdpp|", std::abs(r_.vdpp), "≤", 3) + "), oder " +
-                 compared(field, value, op(shoot, innerOp), inner * shoot.sign) + " mit " +
-                 (shoot.sign > 0 ? "V" : "A") + "-Symptom " +
-                 compared("hdu − hdo", r_.hdu - r_.hdo, op(shoot, ">"), 8 * shoot.sign);
+          return std::string(eye.name) + ": " + describe(eye.beyond) + " und (" + describe(eye.toward) + " oder " +
+                 describe(vdppSmall_) + "), oder " + describe(eye.within) + " mit " + (shoot.sign > 0 ? "V" : "A") +
+                 "-Symptom " + describe(significant);
         },
-        {&value, &r_.vdpp, &r_.hdo, &r_.hdu});
+        {&r_.vdre, &r_.vdli, &r_.vdpp, &r_.hdo, &r_.hdu});
+    return (eye.beyond.holds() && (eye.toward.holds() || vdppSmall_.holds())) || (eye.within.holds() && pattern);
   }
 
   void runShoot(const Shoot& shoot, int eye) {
@@ -333,10 +349,11 @@ class IndicationRun {
     this->*shoot.done = true;
   }
 
-  void downshootWithVPattern(int vdre, int vdli) {
-    if (vdli > 3)
+  void downshootWithVPattern(const Comparison& vPattern, const Comparison& left, const Comparison& right) {
+    note([&] { return "V-Symptom widerspricht: " + describe(vPattern); }, {&r_.hdo, &r_.hdu});
+    if (left.holds())
       ctx_.augStr = "RA";
-    else if (vdre < -3)
+    else if (right.holds())
       ctx_.augStr = "LA";
     ausvar(ctx_, "Widersprüchliche Eingaben: Strab. deorsoadductorius " + ctx_.augStr + " mit V-Symptom?");
     ctx_.store.diagnosisFound = true;
@@ -378,16 +395,14 @@ class IndicationRun {
     ctx_.store.diagnosisFound = true;
   }
 
-  bool cycloOutOfRange() const { return std::abs(r_.cdu) > 15 || std::abs(r_.cdpp) > 12; }
+  std::array<Comparison, 2> cycloLimits() const {
+    return {{{"|cdu|", std::abs(r_.cdu), Op::Greater, 15}, {"|cdpp|", std::abs(r_.cdpp), Op::Greater, 12}}};
+  }
+  bool cycloOutOfRange() const { return anyHolds(cycloLimits()); }
 
-  bool patterns() {
+  bool patterns(const Comparison (&centre)[3]) {
     stage("patterns");
-    note(
-        [&] {
-          return "Muster ohne Vertikalabweichung: " + compared("|vdpp|", std::abs(r_.vdpp), "≤", 3) + ", " +
-                 compared("|vdo|", std::abs(r_.vdo), "≤", 3) + ", " + compared("|vdu|", std::abs(r_.vdu), "≤", 3);
-        },
-        {&r_.vdpp, &r_.vdo, &r_.vdu});
+    note([&] { return "Muster ohne Vertikalabweichung: " + describeAll(centre, ", "); }, {&r_.vdpp, &r_.vdo, &r_.vdu});
     if (!cycloOutOfRange()) {
       ctx_.DiagString = "";
       if (callPattern()) ausvar(ctx_);
@@ -395,51 +410,45 @@ class IndicationRun {
     return !ctx_.store.diagnosisFound;
   }
 
+  // The patterns in the order they are tested; the first whose comparisons all hold is taken.
   bool callPattern() {
-    notePattern();
-    if (r_.hdu - r_.hdo > 7 && r_.hdu > r_.hdpp && r_.hdpp > r_.hdo)
+    const int up = r_.hdo, centre = r_.hdpp, down = r_.hdu;
+    const Comparison v[] = {{"hdu − hdo", down - up, Op::Greater, 7},
+                            {"hdu − hdpp", down - centre, Op::Greater, 0},
+                            {"hdpp − hdo", centre - up, Op::Greater, 0}};
+    const Comparison a[] = {{"hdo − hdu", up - down, Op::Greater, 5},
+                            {"hdpp − hdu", centre - down, Op::Greater, 0},
+                            {"hdo − hdpp", up - centre, Op::Greater, 0}};
+    const Comparison x[] = {{"hdpp − hdu", centre - down, Op::Greater, 4}, {"hdpp − hdo", centre - up, Op::Greater, 4}};
+    const Comparison l[] = {{"|hdpp − hdo|", std::abs(centre - up), Op::Less, 3},
+                            {"hdpp − hdu", centre - down, Op::Greater, 4}};
+    const Comparison y[] = {{"|hdpp − hdu|", std::abs(centre - down), Op::Less, 3},
+                            {"hdpp − hdo", centre - up, Op::Greater, 7}};
+    note(
+        [&] {
+          return "V: " + describeAll(v, ", ") + "; A: " + describeAll(a, ", ") + "; X: " + describeAll(x, ", ") +
+                 "; Lambda: " + describeAll(l, ", ") + "; Y: " + describeAll(y, ", ");
+        },
+        {&r_.hdo, &r_.hdpp, &r_.hdu});
+    if (allHold(v))
       vsymp(ctx_);
-    else if (r_.hdo - r_.hdu > 5 && r_.hdu < r_.hdpp && r_.hdpp < r_.hdo)
+    else if (allHold(a))
       asymp(ctx_);
-    else if (r_.hdpp - r_.hdu > 4 && r_.hdpp - r_.hdo > 4)
+    else if (allHold(x))
       xsymp(ctx_);
-    else if (std::abs(r_.hdpp - r_.hdo) < 3 && r_.hdpp - r_.hdu > 4)
+    else if (allHold(l))
       lambda(ctx_);
-    else if (std::abs(r_.hdpp - r_.hdu) < 3 && r_.hdpp - r_.hdo > 7)
+    else if (allHold(y))
       ysymp(ctx_);
     else
       return false;
     return true;
   }
 
-  // The pattern tests in their order, each with its comparisons; the first that holds is taken.
-  void notePattern() {
-    note(
-        [&] {
-          const int up = r_.hdo, centre = r_.hdpp, down = r_.hdu;
-          return "V: " + compared("hdu − hdo", down - up, ">", 7) + ", " +
-                 compared("hdu − hdpp", down - centre, ">", 0) + ", " + compared("hdpp − hdo", centre - up, ">", 0) +
-                 "; A: " + compared("hdo − hdu", up - down, ">", 5) + ", " +
-                 compared("hdpp − hdu", centre - down, ">", 0) + ", " + compared("hdo − hdpp", up - centre, ">", 0) +
-                 "; X: " + compared("hdpp − hdu", centre - down, ">", 4) + ", " +
-                 compared("hdpp − hdo", centre - up, ">", 4) +
-                 "; Lambda: " + compared("|hdpp − hdo|", std::abs(centre - up), "<", 3) + ", " +
-                 compared("hdpp − hdu", centre - down, ">", 4) +
-                 "; Y: " + compared("|hdpp − hdu|", std::abs(centre - down), "<", 3) + ", " +
-                 compared("hdpp − hdo", centre - up, ">", 7);
-        },
-        {&r_.hdo, &r_.hdpp, &r_.hdu});
-  }
-
   bool cycloStage() {
     stage("cyclo");
     if (cycloOutOfRange()) {
-      note(
-          [&] {
-            return "Zyklodeviation: " + compared("|cdu|", std::abs(r_.cdu), ">", 15) + " oder " +
-                   compared("|cdpp|", std::abs(r_.cdpp), ">", 12);
-          },
-          {&r_.cdu, &r_.cdpp});
+      note([&] { return "Zyklodeviation: " + describeAll(cycloLimits(), " oder "); }, {&r_.cdu, &r_.cdpp});
       zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp);
       ausvar(ctx_);
       ctx_.store.verticalConsidered = true;
@@ -450,18 +459,21 @@ class IndicationRun {
 
   void headPostureStage() {
     stage("headPosture");
-    if (std::abs(r_.zhorz) > 9) {
-      note([&] { return "Kopfdrehung: " + compared("|zhorz|", std::abs(r_.zhorz), ">", 9); }, {&r_.zhorz});
+    const Comparison turn{"|zhorz|", std::abs(r_.zhorz), Op::Greater, 9};
+    if (turn.holds()) {
+      note([&] { return "Kopfdrehung: " + describe(turn); }, {&r_.zhorz});
       horzh(ctx_, r_.zhorz);
       ausvar(ctx_);
     }
-    if (std::abs(r_.zvert) > 9) {
-      note([&] { return "Kinnhebung oder -senkung: " + compared("|zvert|", std::abs(r_.zvert), ">", 9); }, {&r_.zvert});
+    const Comparison chin{"|zvert|", std::abs(r_.zvert), Op::Greater, 9};
+    if (chin.holds()) {
+      note([&] { return "Kinnhebung oder -senkung: " + describe(chin); }, {&r_.zvert});
       vertzh(ctx_, r_.zvert);
       ausvar(ctx_);
     }
-    if (std::abs(r_.zneig) > 9) {
-      note([&] { return "Kopfneigung: " + compared("|zneig|", std::abs(r_.zneig), ">", 9); }, {&r_.zneig});
+    const Comparison tilt{"|zneig|", std::abs(r_.zneig), Op::Greater, 9};
+    if (tilt.holds()) {
+      note([&] { return "Kopfneigung: " + describe(tilt); }, {&r_.zneig});
       neigzh(ctx_, r_.zneig);
       ausvar(ctx_);
     }

@@ -166,10 +166,9 @@ const FamilyCase kFamilies[] = {
     {"oblique",
      {{&R::vdli, 10}, {&R::vdlio, 15}, {&R::vdpp, 3}},
      {1, "Strab. sursoadductorius RA", "vertical", "sursoadd",
-      "Strab. sursoadductorius möglich: vdre 0 < −3 ✗ oder vdli 10 > 3 ✓, |vdpp| 3 ≤ 15 ✓, Hebung und Senkung nicht "
-      "eingeschränkt; RA: vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder vdli 10 ≥ −2 ✓ mit "
-      "V-Symptom hdu − hdo = 0 > 8 ✗; LA: vdre 0 < −3 ✗ und (vdpp − vdre = 3 > 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder "
-      "vdre 0 ≤ 2 ✓ mit V-Symptom hdu − hdo = 0 > 8 ✗"},
+      "Strab. sursoadductorius möglich: vdre 0 < −3 ✗ oder vdli 10 > 3 ✓, Hebung und Senkung ausreichend; "
+      "RA: vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder vdli 10 ≥ −2 ✓ mit "
+      "V-Symptom hdu − hdo = 0 > 8 ✗"},
      {Main,
       OblInferior,
       RightEye,

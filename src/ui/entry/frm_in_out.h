@@ -32,12 +32,6 @@ class FrmInOut : public QWidget, private BoxEvents {
   std::optional<int> lastFieldTab() const;
   // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
-  const std::optional<Explanation>& lastExplanation() const { return model_.lastExplanation(); }
-  const std::optional<Stability>& lastStability() const { return model_.lastStability(); }
-
- signals:
-  // A new result was shown, or the result was cleared.
-  void resultChanged();
 
  signals:
   // An "Indikation" put its result on screen.

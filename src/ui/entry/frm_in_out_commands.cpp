@@ -44,7 +44,6 @@ void FrmInOut::newData() {
   clearResult();
   loadSequence();
   focusTheName();
-  emit resultChanged();
 }
 
 // Each patient starts with the name; its placeholder is selected so that typing replaces it.
@@ -70,7 +69,6 @@ void FrmInOut::indication() {
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);
   emit resultShown(shownResult(out));
-  emit resultChanged();
 }
 
 void FrmInOut::showResult(const IndicationResult& out) {

@@ -79,7 +79,7 @@ QString stabilityHtml(const StabilitySection& section) {
 
 }  // namespace
 
-QString explanationHtml(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability) {
+QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability) {
   if (!explanation) return QStringLiteral("<p>%1</p>").arg(kNoExplanationYet.toHtmlEscaped());
   QString html = linesSection(*explanation) + cellsSection(*explanation) + decisionsSection(*explanation);
   if (stability) html += stabilityHtml(stabilitySection(*stability));

@@ -14,6 +14,6 @@ inline const QString kNoExplanationYet = QStringLiteral("Noch kein Indikationsvo
 // The explanation as a readable German page: each proposal line with its routine, decision and
 // findings; each amount as a small table with its derivation; then the finishing's decisions.
 // With the stability, a last section lists the other proposals within the measurement tolerance.
-QString explanationHtml(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability);
+QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability);
 
 }  // namespace velaro::ui

@@ -15,10 +15,10 @@ FrmExplanation::FrmExplanation(QWidget* parent) : QWidget(parent), view_(new QTe
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  show(std::nullopt, std::nullopt);
+  showExplanation(nullptr, std::nullopt);
 }
 
-void FrmExplanation::show(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability) {
+void FrmExplanation::showExplanation(const Explanation* explanation, const std::optional<Stability>& stability) {
   view_->setHtml(explanationHtml(explanation, stability));
 }
 

@@ -20,7 +20,8 @@ class FrmExplanation : public QWidget {
 
   explicit FrmExplanation(QWidget* parent = nullptr);
 
-  void show(const std::optional<Explanation>& explanation, const std::optional<Stability>& stability);
+  // Without an explanation the window says that no proposal has been computed yet.
+  void showExplanation(const Explanation* explanation, const std::optional<Stability>& stability);
   QString text() const;
 
  private:

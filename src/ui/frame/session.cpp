@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QMdiSubWindow>
 
-#include "engine/stability.h"
 #include "engine/stability_text.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frame_texts.h"
@@ -88,10 +87,8 @@ void Session::openInOut() {
   } else {
     QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::None);
     auto* form = new FrmInOut(state_, *this, child);
-    connect(form, &FrmInOut::resultChanged, this, &Session::refreshExplanation);
     followResults(form);
     child->installEventFilter(this);
-    connect(form, &FrmInOut::resultChanged, this, [this, form] { showStability(*form); });
     frame->showChild(child, form);
     inOut_ = child;
   }
@@ -111,12 +108,8 @@ void Session::openExplanation() {
 
 void Session::refreshExplanation() {
   if (!isOpen(explanation_)) return;
-  auto* window = qobject_cast<FrmExplanation*>(explanation_->widget());
-  const auto* form = isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
-  if (window && form)
-    window->show(form->lastExplanation(), form->lastStability());
-  else if (window)
-    window->show(std::nullopt, std::nullopt);
+  if (auto* window = qobject_cast<FrmExplanation*>(explanation_->widget()))
+    window->showExplanation(shown_ ? &shown_->explanation : nullptr, shown_ ? shown_->stability : std::nullopt);
 }
 
 void Session::followResults(FrmInOut* form) {
@@ -133,7 +126,12 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
 
 void Session::setShownResult(std::optional<ShownResult> result) {
   shown_ = std::move(result);
-  if (frame_) frame_->setReportAvailable(shown_.has_value());
+  if (frame_) {
+    frame_->setReportAvailable(shown_.has_value());
+    frame_->setStabilityText(
+        shown_ && shown_->stability ? QString::fromStdString(stabilityStatusText(*shown_->stability)) : QString());
+  }
+  refreshExplanation();
 }
 
 ReportContent Session::reportContent() const {
@@ -146,12 +144,6 @@ void Session::printReport() {
 
 void Session::saveReport() {
   if (shown_) velaro::ui::saveReport(frame_, reportContent());
-}
-
-void Session::showStability(const FrmInOut& form) {
-  if (!frame_) return;
-  const auto& stability = form.lastStability();
-  frame_->setStabilityText(stability ? QString::fromStdString(stabilityStatusText(*stability)) : QString());
 }
 
 void Session::openRules() {

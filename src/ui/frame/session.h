@@ -65,7 +65,6 @@ class Session : public QObject, public WindowHost {
  private:
   FrmMDIVelaro* ensureFrame();
   // The frame's status line after each Indikation and after "Neue Daten".
-  void showStability(const FrmInOut& form);
   WarningWindow* openWarning(QPointer<QMdiSubWindow>& slot, WarningWindow* (*create)(), bool AppState::*hideFlag);
   // The disclaimer, then the children in the order given, then the frame; the program ends.
   void closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children);
