@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,7 @@
 #include "casedata/field_catalogue.h"
 #include "engine/indication.h"
 #include "engine/stability.h"
+#include "engine/stability_text.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
@@ -154,8 +156,16 @@ class ReportPdfTest : public QObject {
     const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
     QCOMPARE(writeReportPdf(content, pdf), QString());
 
-    const QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).simplified();
+    const QString layoutText = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text = layoutText.simplified();
+    // Each operation line of an alternative within the tolerance stands on a line of its own.
+    for (const StabilityParagraph& alternative : stabilitySection(*shownCase(words, group).stability).paragraphs)
+      for (const StabilityParagraph::Line& line : alternative.lines) {
+        const QString own = QRegularExpression::escape(QString::fromStdString(line.text));
+        QVERIFY2(
+            layoutText.contains(QRegularExpression(QStringLiteral("\\n\\s*(► )?") + own + QStringLiteral("\\s*\\n"))),
+            line.text.c_str());
+      }
     QStringList expected = content.indication + content.diagnoses;
     expected << "Befundbericht"
              << "Mustermann"
@@ -203,6 +213,7 @@ class ReportPdfTest : public QObject {
   void extraSectionsBreakOntoNumberedPages() {
     if (popplerMissing()) QSKIP("pdftotext missing (poppler-utils)");
     ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25"));
+    content.extraSections.clear();
     const int pagesBefore = ReportPages(content).pageCount();
     QStringList paragraphs;
     for (int i = 1; i <= 40; ++i)

@@ -107,9 +107,10 @@ void addReasons(ReportContent& c, const ShownResult& shown) {
   if (section.paragraphs.empty()) paragraphs << QStringLiteral("Keine: der Vorschlag ist stabil.");
   for (const StabilityParagraph& p : section.paragraphs) {
     QString text = QString::fromStdString(p.heading + " " + p.via + ":");
+    // The paragraph's layout breaks a line at the line separator, not at a line feed.
     for (const StabilityParagraph::Line& line : p.lines)
-      text +=
-          QStringLiteral("\n") + (line.differs ? QStringLiteral("► ") : QString()) + QString::fromStdString(line.text);
+      text += QChar(QChar::LineSeparator) + (line.differs ? QStringLiteral("► ") : QString()) +
+              QString::fromStdString(line.text);
     paragraphs << text;
   }
   c.extraSections.push_back({QString::fromStdString(section.title), paragraphs});
