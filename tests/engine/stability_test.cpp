@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 
 #include "case_builder.h"
 #include "casedata/field_catalogue.h"
@@ -142,15 +141,34 @@ INSTANTIATE_TEST_SUITE_P(
         // "4 mm" is no amount, so the lines differ
         LineCase{"RA M Faltung 4,5 mm", "RA M Faltung 4 mm", ChangeKind::Plan, 0}));
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every amount ("digits, a comma, one digit, a blank and mm") replaced by "#".
+std::string maskAmounts(const std::string& line) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool amountFollows = isDigit(line[i]) && (out.empty() || !isDigit(out.back()));
+    std::size_t end = i;
+    while (end < line.size() && isDigit(line[end])) ++end;
+    if (amountFollows && line.compare(end, 1, ",") == 0 && end + 1 < line.size() && isDigit(line[end + 1]) &&
+        line.compare(end + 2, 3, " mm") == 0) {
+      out += '#';
+      i = end + 4;
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
 // An independent reading of the line rule, for the property below.
 std::vector<std::string> maskedLines(const std::string& text) {
-  static const std::regex amount("[0-9]+,[0-9] mm");
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) lines.push_back(std::regex_replace(text.substr(start, end - start), amount, "#"));
+    if (end > start) lines.push_back(maskAmounts(text.substr(start, end - start)));
     start = end + 2;
   }
   return lines;
