@@ -42,14 +42,15 @@ std::string derivation(const CellReason& c, const std::vector<Finding>& findings
   return text;
 }
 
-std::optional<std::string> lineShowing(const CellLines& shown, Table t, int m, int e) {
-  for (const CellLine& l : shown)
-    if (l.table == t && l.muscle == m && l.eye == e) return l.line;
+std::optional<std::string> lineShowing(const Operations& operations, Table t, int m, int e) {
+  const DoseCell cell{t, m, e};
+  for (const ProposedOperation& o : operations)
+    if (std::find(o.cells.begin(), o.cells.end(), cell) != o.cells.end()) return o.line;
   return std::nullopt;
 }
 
-CellReason cellReason(const Recorder& rec, const CaseRecord& record, const IndicationResult& result,
-                      const CellLines& shown, Table t, int m, int e) {
+CellReason cellReason(const Recorder& rec, const CaseRecord& record, const IndicationResult& result, Table t, int m,
+                      int e) {
   CellReason c;
   c.table = t;
   c.muscle = m;
@@ -62,7 +63,7 @@ CellReason cellReason(const Recorder& rec, const CaseRecord& record, const Indic
   c.final = result.store.doses[t](m, e);
   c.dropped = !c.special && c.final == 0;
   c.overLimit = beyondLimit(t, m, c.final);
-  c.line = lineShowing(shown, t, m, e);
+  c.line = lineShowing(result.operations, t, m, e);
   c.derivation = derivation(c, rec.cellFindings(t, m, e), rec.cellCurves(t, m, e));
   return c;
 }
@@ -88,7 +89,7 @@ void finishingDecisions(Explanation& x, const IndicationResult& result, int16_t 
 }  // namespace
 
 Explanation buildExplanation(Recorder& recorder, const CaseRecord& record, const IndicationResult& result,
-                             const CellLines& shown, int16_t measuredRA, int16_t measuredLA) {
+                             int16_t measuredRA, int16_t measuredLA) {
   Explanation x;
   x.lines = recorder.takeLines();
   std::stable_sort(x.lines.begin(), x.lines.end(),
@@ -96,7 +97,7 @@ Explanation buildExplanation(Recorder& recorder, const CaseRecord& record, const
   for (Table t : kTables)
     for (int m = 1; m <= kMuscles; ++m)
       for (int e = RightEye; e <= LeftEye; ++e)
-        if (result.rawDoses[t](m, e) != 0) x.cells.push_back(cellReason(recorder, record, result, shown, t, m, e));
+        if (result.rawDoses[t](m, e) != 0) x.cells.push_back(cellReason(recorder, record, result, t, m, e));
   finishingDecisions(x, result, measuredRA, measuredLA);
   return x;
 }

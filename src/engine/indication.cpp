@@ -504,14 +504,13 @@ IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std
   FinishingOutcome finishing = finishDoses(record, store);
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);
-  CellLines shown;
-  buildOperationLines(store, explanation ? &shown : nullptr);
+  out.operations = buildOperationLines(store);
   out.indikationColour = operationColour(store);
   out.showLimitWarning = store.doseLimitExceeded && !hideLimitWarning;
   markNegligibleAsConsidered(record, store);
   out.hinweis = composeHinweis(store);
   out.indikation = composeIndikation(store);
-  if (explanation) *explanation = buildExplanation(*recorder, record, out, shown, measuredRA, measuredLA);
+  if (explanation) *explanation = buildExplanation(*recorder, record, out, measuredRA, measuredLA);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "casedata/case_record.h"
 #include "casedata/explanation.h"
 #include "casedata/result_store.h"
+#include "engine/operation.h"
 
 namespace velaro {
 
@@ -14,6 +15,7 @@ enum class TextColour { WindowText, Red, Blue };
 struct IndicationResult {
   std::string hinweis;     // text of txtHinweis, lines joined by CR LF
   std::string indikation;  // text of txtIndikation
+  Operations operations;   // the proposal as data, one per line of `indikation`
   TextColour indikationColour = TextColour::Blue;
   bool showLimitWarning = false;  // open frmWarn
   bool showWarn3 = false;         // open frmWarn3 with warn3Text

@@ -6,11 +6,11 @@ namespace velaro {
 namespace {
 
 StabilityAlternative plan(std::string indikation, std::vector<Variation> via) {
-  return {ChangeKind::Plan, std::move(indikation), std::nullopt, std::move(via)};
+  return {ChangeKind::Plan, std::move(indikation), std::nullopt, std::move(via), {}};
 }
 
 StabilityAlternative dose(std::string indikation, float difference, std::vector<Variation> via) {
-  return {ChangeKind::Dose, std::move(indikation), difference, std::move(via)};
+  return {ChangeKind::Dose, std::move(indikation), difference, std::move(via), {}};
 }
 
 const Variation kHdpp{FieldId::hdpp, 20, 22, false};
