@@ -486,7 +486,7 @@ TextColour operationColour(const ResultStore& store) {
 
 }  // namespace
 
-IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
+IndicationResult Indication(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
                             Explanation* explanation) {
   IndicationResult out;
   ResultStore& store = out.store;
@@ -500,8 +500,9 @@ IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std
     store.augStr = ctx.augStr;
   }
   out.rawDoses = store.doses;
-  const int16_t measuredRA = record.alra, measuredLA = record.alla;
-  FinishingOutcome finishing = finishDoses(record, store);
+  FinishingOutcome finishing = finishDoses(record, store, explanation != nullptr);
+  out.axialLengthRA = finishing.axialLengthRA;
+  out.axialLengthLA = finishing.axialLengthLA;
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);
   out.operations = buildOperationLines(store);
@@ -510,7 +511,7 @@ IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std
   markNegligibleAsConsidered(record, store);
   out.hinweis = composeHinweis(store);
   out.indikation = composeIndikation(store);
-  if (explanation) *explanation = buildExplanation(*recorder, record, out, measuredRA, measuredLA);
+  if (explanation) *explanation = buildExplanation(*recorder, record, out, finishing.steps);
   return out;
 }
 

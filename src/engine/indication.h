@@ -20,15 +20,16 @@ struct IndicationResult {
   bool showLimitWarning = false;  // open frmWarn
   bool showWarn3 = false;         // open frmWarn3 with warn3Text
   std::string warn3Text;
+  int16_t axialLengthRA = 24;  // the axial lengths the amounts were scaled with: 24 where none was measured
+  int16_t axialLengthLA = 24;
   DoseTables rawDoses;  // the tables as the analysis left them, before finishing
   ResultStore store;    // the lines, the finished tables and the flags
 };
 
-// One request: analysis, dose finishing and texts. Of the record it only changes an axial length of
-// 0 to 24. `previousEye` is the eye designation the previous run left (`store.augStr`); it is kept
-// when the squinting eye names none.
-// With `explanation`, the run also records why it proposed what it did.
-IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {},
+// One request: analysis, dose finishing and texts; the record is not changed. `previousEye` is the eye designation the
+// previous run left (`store.augStr`); it is kept when the squinting eye names none. With `explanation`, the run also
+// records why it proposed what it did.
+IndicationResult Indication(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {},
                             Explanation* explanation = nullptr);
 
 }  // namespace velaro

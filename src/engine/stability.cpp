@@ -10,7 +10,7 @@ namespace velaro {
 
 namespace {
 
-IndicationResult proposal(CaseRecord record, bool hideLimitWarning, const std::string& previousEye) {
+IndicationResult proposal(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
   return Indication(record, hideLimitWarning, previousEye);
 }
 
