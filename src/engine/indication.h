@@ -32,4 +32,8 @@ struct IndicationResult {
 IndicationResult Indication(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {},
                             Explanation* explanation = nullptr);
 
+// The analysis, the finishing and the operations without any text (`hinweis`, `indikation` and each
+// operation's `line` stay empty): what is compared when only the operations matter.
+IndicationResult operationsOnly(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye);
+
 }  // namespace velaro

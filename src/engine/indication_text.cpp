@@ -59,13 +59,7 @@ ProposedOperation withAmount(int muscle, int eye, OperationKind kind, float amou
   return {eye, muscle, kind, MusclePart::Whole, ShiftDirection::None, std::fabs(amount), std::move(cells), {}};
 }
 
-// Adds an operation and its line while a slot is free: what the text cannot show is not proposed.
-void add(ResultStore& s, Operations& operations, ProposedOperation operation) {
-  operation.line = operationLine(operation);
-  const bool shown = s.indicationLines.next() <= kLineSlots;
-  s.indicationLines.add(operation.line);
-  if (shown) operations.push_back(std::move(operation));
-}
+void add(Operations& operations, ProposedOperation operation) { operations.push_back(std::move(operation)); }
 
 void addShift(ResultStore& s, Operations& operations, int muscle, int eye) {
   const float shift = s.doses.doseShift(muscle, eye);
@@ -73,21 +67,21 @@ void addShift(ResultStore& s, Operations& operations, int muscle, int eye) {
   const ShiftRule& rule = kShiftRules[muscle - 1];
   const std::vector<DoseCell> cells = {{Table::Shift, muscle, eye}};
   if (rule.transposition && shift == kMarker) {
-    add(s, operations,
+    add(operations,
         {eye, muscle, OperationKind::Transposition, MusclePart::Whole, ShiftDirection::None, {}, cells, {}});
     return;
   }
   ProposedOperation operation = withAmount(muscle, eye, OperationKind::Shift, shift, cells);
   operation.direction = shift > 0 ? rule.positive : rule.negative;
-  add(s, operations, std::move(operation));
+  add(operations, std::move(operation));
 }
 
 void addRectus(ResultStore& s, Operations& operations, int muscle, int eye) {
   const float main = s.doses.doseMain(muscle, eye);
-  if (main != 0) add(s, operations, withAmount(muscle, eye, directionOf(main), main, {{Table::Main, muscle, eye}}));
+  if (main != 0) add(operations, withAmount(muscle, eye, directionOf(main), main, {{Table::Main, muscle, eye}}));
   const float faden = s.doses.doseFaden(muscle, eye);
   if (faden != 0)
-    add(s, operations, withAmount(muscle, eye, OperationKind::PosteriorFixation, faden, {{Table::Faden, muscle, eye}}));
+    add(operations, withAmount(muscle, eye, OperationKind::PosteriorFixation, faden, {{Table::Faden, muscle, eye}}));
   addShift(s, operations, muscle, eye);
 }
 
@@ -116,13 +110,13 @@ void addOblique(ResultStore& s, Operations& operations, int muscle, int eye) {
     ProposedOperation operation = obliqueMain(muscle, eye, main, whole);
     // A whole muscle's line stands for its anterior part as well.
     if (whole && anterior != 0) operation.cells.push_back({Table::Anterior, muscle, eye});
-    add(s, operations, std::move(operation));
+    add(operations, std::move(operation));
   }
   if (anterior != 0 && !whole) {
     ProposedOperation operation =
         withAmount(muscle, eye, directionOf(anterior), anterior, {{Table::Anterior, muscle, eye}});
     operation.part = MusclePart::Anterior;
-    add(s, operations, std::move(operation));
+    add(operations, std::move(operation));
   }
   addShift(s, operations, muscle, eye);
 }
@@ -199,7 +193,7 @@ std::string operationLine(const ProposedOperation& o) {
   return line;
 }
 
-Operations buildOperationLines(ResultStore& s) {
+Operations proposedOperations(ResultStore& s) {
   Operations operations;
   for (int muscle = 1; muscle <= kMuscles; ++muscle) {
     for (int eye = RightEye; eye <= LeftEye; ++eye) {
@@ -208,6 +202,17 @@ Operations buildOperationLines(ResultStore& s) {
       else
         addOblique(s, operations, muscle, eye);
     }
+  }
+  // One line each: what the text cannot show is not proposed.
+  if (operations.size() > static_cast<std::size_t>(kLineSlots)) operations.resize(kLineSlots);
+  return operations;
+}
+
+Operations buildOperationLines(ResultStore& s) {
+  Operations operations = proposedOperations(s);
+  for (ProposedOperation& operation : operations) {
+    operation.line = operationLine(operation);
+    s.indicationLines.add(operation.line);
   }
   return operations;
 }

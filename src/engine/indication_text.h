@@ -11,8 +11,10 @@
 
 namespace velaro {
 
-// The proposed operations of the finished tables in the order of the indication text; their lines go
-// into indicationLines. An operation whose line finds no free slot is not proposed.
+// The proposed operations of the finished tables in the order of the indication text, without their
+// lines; as many as the text has slots.
+Operations proposedOperations(ResultStore& store);
+// The same with their lines, which go into indicationLines.
 Operations buildOperationLines(ResultStore& store);
 // The one writer of an operation line: the muscle, the operation's name and its amount.
 std::string operationLine(const ProposedOperation& operation);

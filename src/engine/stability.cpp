@@ -10,26 +10,25 @@ namespace velaro {
 
 namespace {
 
-IndicationResult proposal(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
-  return Indication(record, hideLimitWarning, previousEye);
-}
-
-void addVariations(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
-                   const Operations& own, const FieldSpec& spec, Stability& stability) {
+// Varies one field of `varied` and leaves it as it found it; one record for all variations saves a copy
+// of the whole record for each.
+void addVariations(CaseRecord& varied, bool hideLimitWarning, const std::string& previousEye, const Operations& own,
+                   const FieldSpec& spec, Stability& stability) {
   const int tolerance = toleranceAmount(spec.limits.tolerance);
-  const int value = record.*spec.number;
+  const int16_t value = varied.*spec.number;
   if (spec.family == FieldFamily::AxialLength && value == 0) return;  // not measured
   for (int step = -tolerance; step <= tolerance; ++step) {
     const int variedTo = value + step;
     if (step == 0 || !spec.windowAccepts(variedTo)) continue;
-    CaseRecord varied = record;
     varied.*spec.number = static_cast<int16_t>(variedTo);
-    IndicationResult result = proposal(varied, hideLimitWarning, previousEye);
-    if (result.operations == own) continue;
+    if (operationsOnly(varied, hideLimitWarning, previousEye).operations == own) continue;
+    // A change is rare among the variations: only then are its texts written.
+    IndicationResult result = Indication(varied, hideLimitWarning, previousEye);
     const Variation variation{spec.id, value, variedTo, value == spec.defaultValue};
     const ChangeKind kind = compareProposals(own, result.operations);
     stability.changes.push_back({variation, kind, std::move(result.indikation), std::move(result.operations)});
   }
+  varied.*spec.number = value;
 }
 
 std::vector<StabilityAlternative> groupAlternatives(const Operations& own,
@@ -67,12 +66,13 @@ float maxDoseDifference(const Operations& own, const Operations& other) {
 
 Stability computeStability(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
   Stability stability;
-  IndicationResult own = proposal(record, hideLimitWarning, previousEye);
+  IndicationResult own = Indication(record, hideLimitWarning, previousEye);
   stability.proposal = std::move(own.indikation);
   stability.operations = std::move(own.operations);
+  CaseRecord varied = record;
   for (FieldId id : helpOrder())
     if (toleranceAmount(field(id).limits.tolerance) > 0)
-      addVariations(record, hideLimitWarning, previousEye, stability.operations, field(id), stability);
+      addVariations(varied, hideLimitWarning, previousEye, stability.operations, field(id), stability);
   stability.alternatives = groupAlternatives(stability.operations, stability.changes);
   return stability;
 }
