@@ -30,6 +30,7 @@ struct AmountDifference {
   MuscleKind muscleKind;
   double meanAbsoluteMm = 0;
   int n = 0;  // operations done at a place the proposal named, both with an amount
+  bool few() const { return fewCases(n); }
 };
 
 struct Agreement {
