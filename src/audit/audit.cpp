@@ -55,7 +55,7 @@ bool planOrAlternative(const AuditCase& c) {
 
 class AuditRun {
  public:
-  explicit AuditRun(const AuditSettings& s) : settings_(s), residuals_(s.histogramBinDeg) {}
+  explicit AuditRun(const AuditSettings& s) : settings_(s), residuals_(s.histogramBinDeg) { figures_.settings = s; }
 
   void add(const AuditCase& c, std::size_t index) {
     checkedDays(c.examDate, c.performed.date, index, "Untersuchungs- oder Operationsdatum");

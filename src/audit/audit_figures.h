@@ -3,8 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "casedata/case_record.h"
-#include "engine/operation.h"
+#include "audit/audit_case.h"
 
 namespace velaro::audit {
 
@@ -87,7 +86,8 @@ struct ResidualHistogram {
 };
 
 struct AuditFigures {
-  int cases = 0;  // operated examinations the filter took
+  AuditSettings settings;  // the limits the figures were computed with
+  int cases = 0;           // operated examinations the filter took
   Agreement agreement;
   Outcome outcome;
   std::vector<DoseResponse> doseResponse;  // by muscle, then kind
