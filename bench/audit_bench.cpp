@@ -9,15 +9,6 @@ namespace {
 using namespace velaro;
 using namespace velaro::audit;
 
-ProposedOperation operation(int eye, int muscle, OperationKind kind, float amount) {
-  ProposedOperation o;
-  o.eye = eye;
-  o.muscle = muscle;
-  o.kind = kind;
-  o.amount = amount;
-  return o;
-}
-
 // A mix like a clinic's: a recession of the medial rectus alone or with a plication of the lateral,
 // operated as proposed in seven of ten cases, two follow-ups of which one is late enough.
 AuditCase generatedCase(std::mt19937& random, int index) {
@@ -27,9 +18,10 @@ AuditCase generatedCase(std::mt19937& random, int index) {
   c.diagGroup = static_cast<DiagGroup>(pick(0, 6));
   c.programVersion = "2.0.4";
   const float recession = 3.0f + 0.5f * float(pick(0, 8));
-  c.proposal = {operation(RightEye, RectMedialis, OperationKind::Recession, recession)};
-  if (pick(0, 1)) c.proposal.push_back(operation(RightEye, RectLateralis, OperationKind::Plication, recession + 1));
-  c.alternatives = {{operation(LeftEye, RectMedialis, OperationKind::Recession, recession)}};
+  c.proposal = {auditOperation(RightEye, RectMedialis, OperationKind::Recession, recession)};
+  if (pick(0, 1))
+    c.proposal.push_back(auditOperation(RightEye, RectLateralis, OperationKind::Plication, recession + 1));
+  c.alternatives = {{auditOperation(LeftEye, RectMedialis, OperationKind::Recession, recession)}};
   c.performed = {{c.examDate.year, c.examDate.month, 28}, "Dr. A", c.proposal};
   if (pick(0, 9) < 3) c.performed.operations[0].amount = recession + 0.5f * float(pick(1, 3));
   c.preOperative = {double(pick(10, 30)), double(pick(-3, 3))};

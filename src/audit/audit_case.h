@@ -15,6 +15,20 @@ struct PrimaryAngles {
   double vdpp = 0;
 };
 
+// An operation as the audit reads it: the fields the archive stores, no cells and no line.
+inline ProposedOperation auditOperation(int eye, int muscle, OperationKind kind, std::optional<float> amount,
+                                        MusclePart part = MusclePart::Whole,
+                                        ShiftDirection direction = ShiftDirection::None) {
+  ProposedOperation op;
+  op.eye = eye;
+  op.muscle = muscle;
+  op.kind = kind;
+  op.part = part;
+  op.direction = direction;
+  op.amount = amount;
+  return op;
+}
+
 struct FollowUp {
   Date date;
   PrimaryAngles angles;

@@ -10,12 +10,7 @@ namespace velaro::audit::testing {
 using K = OperationKind;
 
 inline ProposedOperation op(int eye, int muscle, K kind, std::optional<float> amount) {
-  ProposedOperation o;
-  o.eye = eye;
-  o.muscle = muscle;
-  o.kind = kind;
-  o.amount = amount;
-  return o;
+  return auditOperation(eye, muscle, kind, amount);
 }
 
 // An operated case: examined 2020-01-10, operated 2020-01-31, with no follow-up.
