@@ -28,10 +28,16 @@ int checkedDays(const Date& from, const Date& to, std::size_t caseIndex, const c
   return *days;
 }
 
+void checkAngles(const PrimaryAngles& angles, std::size_t caseIndex) {
+  if (!std::isfinite(angles.hdpp) || !std::isfinite(angles.vdpp))
+    throw AuditInputError("Fall " + std::to_string(caseIndex + 1) + ": Winkel ist keine Zahl");
+}
+
 // The latest follow-up at least the settings' days after the operation.
 std::optional<PrimaryAngles> countedFollowUp(const AuditCase& c, const AuditSettings& s, std::size_t index) {
   const FollowUp* latest = nullptr;
   for (const FollowUp& f : c.followUps) {
+    checkAngles(f.angles, index);
     if (checkedDays(c.performed.date, f.date, index, "Operations- oder Verlaufsdatum") < s.minFollowUpDays) continue;
     if (!latest || !dateBefore(f.date, latest->date)) latest = &f;
   }
@@ -59,6 +65,7 @@ class AuditRun {
 
   void add(const AuditCase& c, std::size_t index) {
     checkedDays(c.examDate, c.performed.date, index, "Untersuchungs- oder Operationsdatum");
+    checkAngles(c.preOperative, index);
     ++figures_.cases;
     Agreement& a = figures_.agreement;
     const bool asProposed = agreeing(c.proposal, c.performed.operations, settings_.amountToleranceMm);

@@ -8,8 +8,8 @@
 
 namespace velaro::audit {
 
-// The figures over the cases the filter takes. Throws AuditInputError for a date that does not exist
-// or a histogram bin that is not wider than 0.
+// The figures over the cases the filter takes. Throws AuditInputError for a date that does not exist,
+// an angle that is not a finite number or a histogram bin that is not wider than 0.
 AuditFigures computeAudit(const std::vector<AuditCase>& cases, const AuditFilter& filter,
                           const AuditSettings& settings = {});
 

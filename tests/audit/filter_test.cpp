@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "audit_builders.h"
 
 namespace velaro::audit::testing {
@@ -43,21 +46,50 @@ TEST(AuditFilter, EachCriterionTakesItsCases) {
   for (const FilterCase& t : table) EXPECT_EQ(computeAudit(threeCases(), t.filter).cases, t.cases) << t.what;
 }
 
-TEST(AuditFilter, ADateThatDoesNotExistIsRefusedByItsCase) {
-  std::vector<AuditCase> cases = threeCases();
-  cases[1].followUps.push_back({{2021, 2, 29}, {}});
+// The refusal's message, or "" when the audit computes.
+std::string refusal(const std::vector<AuditCase>& cases, const AuditSettings& settings = {}) {
   try {
-    computeAudit(cases, {});
-    FAIL() << "no refusal";
+    computeAudit(cases, {}, settings);
+    return "";
   } catch (const AuditInputError& e) {
-    EXPECT_STREQ(e.what(), "Fall 2: Operations- oder Verlaufsdatum ist kein gültiges Datum");
+    return e.what();
   }
-  cases = threeCases();
-  cases[2].performed.date = {2021, 13, 1};
-  EXPECT_THROW(computeAudit(cases, {}), AuditInputError);
+}
+
+struct RefusalCase {
+  void (*spoil)(std::vector<AuditCase>&);
+  const char* message;
+};
+
+TEST(AuditFilter, InputTheAuditCannotComputeWithIsRefusedByItsCase) {
+  const RefusalCase table[] = {
+      {[](std::vector<AuditCase>& c) {
+         c[1].followUps.push_back({{2021, 2, 29}, {}});
+       },
+       "Fall 2: Operations- oder Verlaufsdatum ist kein gültiges Datum"},
+      {[](std::vector<AuditCase>& c) {
+         c[2].performed.date = {2021, 13, 1};
+       },
+       "Fall 3: Untersuchungs- oder Operationsdatum ist kein gültiges Datum"},
+      {[](std::vector<AuditCase>& c) {
+         c[0].examDate = {2021, 4, 0};
+       },
+       "Fall 1: Untersuchungs- oder Operationsdatum ist kein gültiges Datum"},
+      {[](std::vector<AuditCase>& c) { c[0].preOperative.hdpp = std::nan(""); }, "Fall 1: Winkel ist keine Zahl"},
+      {[](std::vector<AuditCase>& c) {
+         c[2].followUps.push_back({{2021, 9, 1}, {0, std::numeric_limits<double>::infinity()}});
+       },
+       "Fall 3: Winkel ist keine Zahl"},
+  };
+  for (const RefusalCase& t : table) {
+    std::vector<AuditCase> cases = threeCases();
+    t.spoil(cases);
+    EXPECT_EQ(refusal(cases), t.message);
+  }
   AuditSettings noWidth;
   noWidth.histogramBinDeg = 0;
-  EXPECT_THROW(computeAudit(threeCases(), {}, noWidth), AuditInputError);
+  EXPECT_EQ(refusal(threeCases(), noWidth), "Klassenbreite des Histogramms nicht größer als 0");
+  EXPECT_EQ(refusal(threeCases()), "");
 }
 
 }  // namespace
