@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "engine/stability_text.h"
@@ -127,7 +128,10 @@ void Session::openGaze() {
   gaze_ = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
   auto* window = new FrmGaze(std::move(diagram));
   gaze_->setWidget(window);
-  gaze_->resize(window->sizeHint().grownBy(gaze_->contentsMargins()));
+  // At the area's right, beside the working window's grid, and no larger than the area.
+  const QSize room = frame->area()->viewport()->size();
+  gaze_->resize(window->sizeHint().grownBy(gaze_->contentsMargins()).boundedTo(room));
+  gaze_->move(room.width() - gaze_->width(), 0);
   gaze_->show();
   frame->bringToFront(gaze_);
 }

@@ -62,12 +62,16 @@ void paintMarker(QPainter& painter, const GazeSeriesStyle& style, QPointF at, do
     painter.drawEllipse(at, radius, radius);
 }
 
-void paintSeries(QPainter& painter, const GazeChart& chart, const gaze::GazeDiagram& diagram,
-                 const GazeSeriesStyle& style) {
+void paintLines(QPainter& painter, const GazeChart& chart, const gaze::GazeDiagram& diagram,
+                const GazeSeriesStyle& style) {
   painter.setPen(pen(style.colour, 0.45 * chart.unit, style.line));
   painter.setBrush(Qt::NoBrush);
   auto point = [&](Gaze gaze) { return chart.at(*diagram.points[static_cast<std::size_t>(gaze)]); };
   for (const gaze::Segment& line : diagram.lines) painter.drawLine(point(line.from), point(line.to));
+}
+
+void paintMarkers(QPainter& painter, const GazeChart& chart, const gaze::GazeDiagram& diagram,
+                  const GazeSeriesStyle& style) {
   for (const auto& drawn : diagram.points)
     if (drawn) paintMarker(painter, style, chart.at(*drawn), 1.3 * chart.unit);
 }
@@ -165,7 +169,9 @@ void paintGazeDiagram(QPainter& painter, const QRectF& area, const gaze::GazeDia
   paintGrid(painter, chart);
   paintTargets(painter, chart);
   paintAxes(painter, chart);
-  for (const Series& s : series) paintSeries(painter, chart, s.diagram, s.style);
+  // Every line before any marker, so that no point hides under the other examination's line.
+  for (const Series& s : series) paintLines(painter, chart, s.diagram, s.style);
+  for (const Series& s : series) paintMarkers(painter, chart, s.diagram, s.style);
   paintCyclo(painter, chart, series);
   paintLegendEntry(painter, chart, 2, QStringLiteral("Voruntersuchung"), series.front());
   if (after) paintLegendEntry(painter, chart, 3, QStringLiteral("Nachuntersuchung"), series.back());
