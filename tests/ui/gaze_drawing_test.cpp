@@ -7,6 +7,7 @@
 
 #include "gaze/gaze_diagram.h"
 #include "ui/gaze/gaze_painter.h"
+#include "ui/report/report_gaze.h"
 
 using namespace velaro;
 using velaro::gaze::GazeDiagram;
@@ -151,6 +152,26 @@ class GazeDrawingTest : public QObject {
     const QImage image = drawn(before, &after);
     QVERIFY(near(image.pixel(400 + 36 * 7, 328), kAfter));
     QVERIFY(near(image.pixel(400 - 15 * 7, 328 - 15 * 7), kAfter));
+  }
+
+  // On a report page of 5 px a millimetre (the painter scaled by 0.5 from tenths of a millimetre),
+  // 170 × 120 mm from (10 mm, 10 mm): a unit is 1.2 mm, the plot 84 mm wide from 43 mm and 7.2 mm
+  // inside the area, its centre 42 mm + 7.2 mm + 10 mm = 59.2 mm down and 95 mm across; ET 20
+  // lies 20 · 84 / 60 = 28 mm left of it, at 67 mm.
+  void reportPagePlacesTheChartInMillimetres() {
+    CaseRecord record;
+    record.hdpp = 20;
+    QImage image(1000, 700, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.scale(0.5, 0.5);
+    ui::report::paintGazeOnPage(painter, QPointF(100, 100), QSizeF(170, 120), diagramOf(record), nullptr);
+    painter.end();
+    QVERIFY(near(image.pixel(67 * 5, 296), kBefore));
+    QVERIFY(near(image.pixel(48, 48), Qt::black));
+    QVERIFY(near(image.pixel(52, 52), Qt::white));
+    QVERIFY(near(image.pixel(898, 648), Qt::white));
+    QVERIFY(near(image.pixel(902, 652), Qt::black));
   }
 
   void writesItsTexts() {
