@@ -3,19 +3,11 @@
 #include <string>
 
 #include "casedata/case_record.h"
-#include "gdt/charset.h"
+#include "gdt/exchange.h"
 #include "gdt/record.h"
 #include "gdt/request.h"
 
 namespace velaro::gdt {
-
-// Who speaks to whom, as the settings say.
-struct Exchange {
-  std::string programId;   // 8316 of what the program sends
-  std::string practiceId;  // 8315 of what the program sends
-  std::string procedureCode;
-  Charset charset = Charset::Cp437;
-};
 
 // One examination's result as the program sends it back.
 struct ExamResult {

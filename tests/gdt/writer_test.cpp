@@ -142,7 +142,7 @@ TEST(GdtResultRecord, EveryAnswerReadsBackWithEveryWord) {
     longLine = longLine || longestLine(result.hinweis) > 60;
     operation = operation || !result.indikation.empty();
     for (Charset charset : {Charset::Cp437, Charset::Latin1, Charset::German7Bit}) {
-      const velaro::gdt::Exchange exchange{"VELARO07", "PRAX_EDV", "VELA01", charset};
+      const velaro::gdt::Exchange exchange{"VELARO07", "PRAX_EDV", "VELA", "PRAX", charset, "VELA01"};
       auto bytes = writeRecord(velaro::gdt::resultRecord(result, exchange), charset);
       if (auto* error = std::get_if<WriteError>(&bytes)) {
         EXPECT_EQ(charset, Charset::German7Bit) << error->message();

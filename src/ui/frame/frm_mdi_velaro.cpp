@@ -185,7 +185,9 @@ void FrmMDIVelaro::buildMenu() {
   reportEntries_ = {addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
                                  &FrmMDIVelaro::reportPrintRequested),
                     addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"),
-                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested)};
+                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested),
+                    addMenuEntry(filesMenu_, QStringLiteral("mnuGdtAnswer"),
+                                 QStringLiteral("Er&gebnis an Praxissoftware"), &FrmMDIVelaro::gdtAnswerRequested)};
   setReportAvailable(false);
   addMenuEntry(filesMenu_, QStringLiteral("mnuEnd"), QStringLiteral("Programm&ende"), &FrmMDIVelaro::endRequested);
   connect(filesMenu_, &QMenu::aboutToShow, this, &FrmMDIVelaro::listChildWindows);
@@ -197,6 +199,11 @@ void FrmMDIVelaro::buildMenu() {
                &FrmMDIVelaro::programInfoRequested);
   addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
                &FrmMDIVelaro::explanationRequested);
+
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  addMenuEntry(settings, QStringLiteral("mnuGdtSettings"), QStringLiteral("Praxissoftware (&GDT) …"),
+               &FrmMDIVelaro::gdtSettingsRequested);
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {
