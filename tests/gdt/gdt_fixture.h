@@ -1,11 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 // Request files built line by line for the tests. The example request is written out by hand.
@@ -17,13 +14,6 @@ inline const std::string kExampleRequest =
     "01380006302\r\n014810000190\r\n0178315EKG_TYP1\r\n0178316PRAX_EDV\r\n01092063\r\n014921802.10\r\n"
     "014300002345\r\n0193101Mustermann\r\n0143102Erika\r\n017310301051980\r\n01031102\r\n0148402EKG01\r\n"
     "0178410RUHE_EKG\r\n";
-
-// The value of an outcome; a refusal fails the test with its message.
-template <typename Value, typename Error>
-Value expectValue(const std::variant<Value, Error>& outcome) {
-  if (const auto* error = std::get_if<Error>(&outcome)) ADD_FAILURE() << error->message();
-  return std::holds_alternative<Value>(outcome) ? std::get<Value>(outcome) : Value{};
-}
 
 using Lines = std::vector<std::pair<int, std::string>>;
 

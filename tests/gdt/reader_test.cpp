@@ -4,6 +4,7 @@
 
 #include "gdt/request.h"
 #include "gdt_fixture.h"
+#include "outcome.h"
 
 using namespace gdt_fixture;
 using velaro::Date;

@@ -13,6 +13,7 @@
 #include "gdt/result_record.h"
 #include "gdt/word_wrap.h"
 #include "gdt_fixture.h"
+#include "outcome.h"
 
 using velaro::gdt::Charset;
 using velaro::gdt::Record;

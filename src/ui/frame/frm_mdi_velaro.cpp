@@ -200,7 +200,8 @@ void FrmMDIVelaro::buildMenu() {
   addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
                &FrmMDIVelaro::explanationRequested);
 
-  QMenu* settings = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+  // Alt+E stays with the working window's "&Einzelwerte" and "&Ende".
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));
   settings->setObjectName(QStringLiteral("mnuSettings"));
   addMenuEntry(settings, QStringLiteral("mnuGdtSettings"), QStringLiteral("Praxissoftware (&GDT) …"),
                &FrmMDIVelaro::gdtSettingsRequested);
