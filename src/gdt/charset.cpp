@@ -38,6 +38,9 @@ std::optional<char32_t> character(unsigned char byte, Charset charset) {
 }
 
 std::optional<unsigned char> byteFor(char32_t value, Charset charset) {
+  // Most characters stand for themselves; only the others are looked for in the set.
+  if (value < 0x100 && character(static_cast<unsigned char>(value), charset) == value)
+    return static_cast<unsigned char>(value);
   for (unsigned byte = 0x20; byte <= 0xFF; ++byte)
     if (character(static_cast<unsigned char>(byte), charset) == value) return static_cast<unsigned char>(byte);
   return std::nullopt;
