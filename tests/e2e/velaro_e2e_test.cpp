@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "e2e_controls.h"
 #include "engine/indication.h"
 #include "ui/common/display.h"
 #include "ui/entry/frm_in_out.h"
@@ -24,25 +25,12 @@
 using velaro::ui::FrmInOut;
 using velaro::ui::Session;
 
+using e2e::control;
+using e2e::typeInto;
+
 namespace {
 
 constexpr int kTimeoutMs = 10000;
-
-template <typename Control>
-Control* control(QWidget* window, const char* name) {
-  auto* found = window->findChild<Control*>(QString::fromLatin1(name));
-  if (!found) qFatal("control %s not found", name);
-  return found;
-}
-
-// Clicks into the box, deletes its text and types the new one, as the surgeon would.
-void typeInto(QWidget* form, const char* name, const QString& text) {
-  auto* box = control<QLineEdit>(form, name);
-  QTest::mouseClick(box, Qt::LeftButton);
-  QTest::keyClick(box, Qt::Key_End);
-  while (!box->text().isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
-  QTest::keyClicks(box, text);
-}
 
 // From the disclaimer's acknowledgement to the exposed frame.
 velaro::ui::FrmMDIVelaro* openFrame(Session& session) {

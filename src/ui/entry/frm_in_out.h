@@ -2,7 +2,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "engine/indication.h"
 #include "form/form_model.h"
@@ -34,6 +37,13 @@ class FrmInOut : public QWidget, private BoxEvents {
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
   // The boxes' texts as the user sees them.
   const form::FormModel& model() const { return model_; }
+
+  // Patients handed over by other programs (frm_in_out_patient.cpp).
+  // Whether a measurement box holds other than its default: findings a new patient would discard.
+  bool holdsFindings() const;
+  // "Neue Daten", then each box given takes its text as if typed and is left through its own check.
+  // Returns the first refusal, after which the window is cleared again; empty when all were taken.
+  std::string_view enterPatient(std::initializer_list<std::pair<FieldId, std::u16string_view>> boxes);
 
  signals:
   // An "Indikation" put its result on screen.

@@ -185,7 +185,9 @@ void FrmMDIVelaro::buildMenu() {
   reportEntries_ = {addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
                                  &FrmMDIVelaro::reportPrintRequested),
                     addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"),
-                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested)};
+                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested),
+                    addMenuEntry(filesMenu_, QStringLiteral("mnuGdtAnswer"),
+                                 QStringLiteral("Er&gebnis an Praxissoftware"), &FrmMDIVelaro::gdtAnswerRequested)};
   setReportAvailable(false);
   addMenuEntry(filesMenu_, QStringLiteral("mnuEnd"), QStringLiteral("Programm&ende"), &FrmMDIVelaro::endRequested);
   connect(filesMenu_, &QMenu::aboutToShow, this, &FrmMDIVelaro::listChildWindows);
@@ -200,6 +202,12 @@ void FrmMDIVelaro::buildMenu() {
   // Ctrl+G: no box of the working window edits with it, and no access key is a control key.
   addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+
+  // Alt+E stays with the working window's "&Einzelwerte" and "&Ende".
+  QMenu* settings = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));
+  settings->setObjectName(QStringLiteral("mnuSettings"));
+  addMenuEntry(settings, QStringLiteral("mnuGdtSettings"), QStringLiteral("Praxissoftware (&GDT) …"),
+               &FrmMDIVelaro::gdtSettingsRequested);
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {

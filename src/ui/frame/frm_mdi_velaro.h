@@ -35,7 +35,8 @@ class FrmMDIVelaro : public QMainWindow {
 
   QMdiArea* area() const { return area_; }
 
-  // The report's entries of "&Datei" are offered while the working window shows a result.
+  // The entries of "&Datei" that act on the result, the report's and the answer to the practice
+  // software, are offered while the working window shows a result.
   void setReportAvailable(bool available);
   // The status bar's line on how stable the last proposal is; empty clears it.
   void setStabilityText(const QString& text);
@@ -50,6 +51,8 @@ class FrmMDIVelaro : public QMainWindow {
   void programInfoRequested();
   void explanationRequested();
   void gazeRequested();
+  void gdtAnswerRequested();
+  void gdtSettingsRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 

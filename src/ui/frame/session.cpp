@@ -14,6 +14,7 @@
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/frm_warn.h"
 #include "ui/gaze/frm_gaze.h"
+#include "ui/gdt/gdt_exchange.h"
 #include "ui/report/report_builder.h"
 #include "ui/report/report_output.h"
 
@@ -33,7 +34,17 @@ void closeIfOpen(const QPointer<Window>& window) {
 
 }  // namespace
 
-Session::Session(QObject* parent) : QObject(parent) {}
+// A request from the practice software waits for the working window until the disclaimer is acknowledged.
+Session::Session(QObject* parent)
+    : QObject(parent),
+      gdt_(new GdtExchange(
+          shown_,
+          [this]() -> FrmInOut* {
+            if (!frame_) return nullptr;
+            openInOut();
+            return qobject_cast<FrmInOut*>(inOut_->widget());
+          },
+          this)) {}
 
 // Windows still open or closed but not yet discarded go with the session; they refer to its state.
 Session::~Session() {
@@ -77,6 +88,8 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::programInfoRequested, this, &Session::openSplash);
     connect(frame_, &FrmMDIVelaro::explanationRequested, this, &Session::openExplanation);
     connect(frame_, &FrmMDIVelaro::gazeRequested, this, &Session::openGaze);
+    connect(frame_, &FrmMDIVelaro::gdtAnswerRequested, this, [this] { gdt_->sendAnswer(frame_); });
+    connect(frame_, &FrmMDIVelaro::gdtSettingsRequested, this, [this] { gdt_->openSettings(frame_); });
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
     frame_->open();
   }
@@ -94,6 +107,7 @@ void Session::openInOut() {
     child->installEventFilter(this);
     frame->showChild(child, form);
     inOut_ = child;
+    gdt_->workingWindowOpened();
   }
   frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   frame->raise();

@@ -17,6 +17,7 @@ namespace velaro::ui {
 class FrmInOut;
 class FrmMDIVelaro;
 class FrmSplash;
+class GdtExchange;
 class WarningWindow;
 
 // Opens and closes the program's windows and owns what lives for the whole run.
@@ -34,6 +35,7 @@ class Session : public QObject, public WindowHost {
   AppState& state() { return state_; }
   FrmMDIVelaro* frame() const;
   FrmSplash* splash() const;
+  GdtExchange& gdt() const { return *gdt_; }
 
   void openSplash();
   // Closes the disclaimer and opens the working window, creating the frame on first use.
@@ -91,6 +93,7 @@ class Session : public QObject, public WindowHost {
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;
   std::optional<ShownResult> shown_;  // what the working window shows; the report's source
+  GdtExchange* gdt_;                  // reads shown_, so it is made after it
   bool handingOver_ = false;          // the disclaimer closes while the frame is about to open
   bool ended_ = false;
 };
