@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +18,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/session.h"
@@ -41,8 +41,18 @@ QString reportEntries(const FrmMDIVelaro& frame) {
 
 FrmInOut* workingWindow(const FrmMDIVelaro& frame) { return frame.findChild<FrmInOut*>(); }
 
+// Both output boxes, visible or not.
+QString outputText(const FrmInOut* form) {
+  QString text;
+  for (const char* box : {"txtHinweis", "txtIndikation"}) {
+    const auto* output = form->findChild<QPlainTextEdit*>(QString::fromLatin1(box));
+    text += (output->isVisible() ? QStringLiteral("shown: ") : QStringLiteral("hidden: ")) + output->toPlainText();
+  }
+  return text;
+}
+
 void click(FrmInOut* form, const char* button) {
-  QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+  QTest::mouseClick(form->findChild<QAbstractButton*>(QString::fromLatin1(button)), Qt::LeftButton);
 }
 
 void typeInto(FrmInOut* form, const char* boxName, const QString& text) {
@@ -135,18 +145,20 @@ class ReportMenuTest : public QObject {
     QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
   }
 
-  // The file is proposed under the patient's name and examination date; it holds what the window
-  // showed after "Indikation", even when a box changed since.
-  void pdfHoldsTheResultOnScreen() {
+  // The file is proposed under the patient's name and examination date as the boxes hold them now;
+  // it holds what the window showed after "Indikation" with the patient named now.
+  void pdfHoldsTheResultOnScreenAndTheCurrentPatient() {
     OpenSession open;
     FrmInOut* form = workingWindow(*open.frame);
-    typeInto(form, "txtName", QStringLiteral("Muster"));
-    typeInto(form, "txtDoExam", QStringLiteral("03.02.2026"));
+    typeInto(form, "txtName", QStringLiteral("Alt"));
+    typeInto(form, "txtDoExam", QStringLiteral("02.02.2026"));
     typeInto(form, "txtHDPP", QStringLiteral("20"));
     typeInto(form, "txtHDN", QStringLiteral("25"));
     click(form, "cmdIndication");
     const QString shown = form->findChild<QPlainTextEdit*>(QStringLiteral("txtIndikation"))->toPlainText();
-    typeInto(form, "txtHDPP", QStringLiteral("-30"));
+    typeInto(form, "txtName", QStringLiteral("Muster"));
+    typeInto(form, "txtDoExam", QStringLiteral("03.02.2026"));
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bericht.pdf"));
@@ -168,7 +180,50 @@ class ReportMenuTest : public QObject {
     for (const QString& line : shown.split(u'\n', Qt::SkipEmptyParts))
       QVERIFY2(content.contains(line), qPrintable(line));
     QVERIFY(content.contains(QStringLiteral("Muster")));
-    QVERIFY(!content.contains(QStringLiteral("-30")));
+    QVERIFY(content.contains(QStringLiteral("03.02.2026")));
+    QVERIFY(!content.contains(QStringLiteral("Alt")));
+    QVERIFY(!content.contains(QStringLiteral("02.02.2026")));
+  }
+
+  // A finding changed after "Indikation": the output boxes keep the proposal, the status bar and the
+  // Begründung say it belongs to earlier findings, and no report is offered until the findings are
+  // those of the proposal again or the next "Indikation".
+  void aChangedFindingMarksTheProposalAsStale() {
+    OpenSession open;
+    FrmInOut* form = workingWindow(*open.frame);
+    typeInto(form, "txtHDPP", QStringLiteral("20"));
+    click(form, "cmdIndication");
+    const QString proposal = outputText(form);
+    const QString stability = open.frame->stabilityText();
+    QVERIFY(!stability.isEmpty());
+    entry(*open.frame, "mnuExplanation")->trigger();
+    auto* explanation = open.frame->findChild<FrmExplanation*>();
+    const QString stale = QStringLiteral(
+        "Befund geändert: Der angezeigte Vorschlag gehört zu den früheren Befunden. Neuer Vorschlag mit „Indikation“.");
+    QVERIFY(!explanation->text().startsWith(stale));
+
+    const char* changes[][2] = {{"txtHDPP", "25"}, {"txtHDN", "5"}, {"txtSQE", "L"}};
+    for (const auto& [box, text] : changes) {
+      const QString before = form->findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+      typeInto(form, box, QString::fromLatin1(text));
+      QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+      QCOMPARE(open.frame->stabilityText(), stale);
+      QVERIFY2(explanation->text().startsWith(stale), box);
+      QCOMPARE(outputText(form), proposal);
+      typeInto(form, box, before);
+      QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
+      QCOMPARE(open.frame->stabilityText(), stability);
+      QVERIFY(!explanation->text().startsWith(stale));
+    }
+
+    click(form, "optParese");
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("disabled"));
+    QCOMPARE(open.frame->stabilityText(), stale);
+    click(form, "cmdIndication");
+    QCOMPARE(reportEntries(*open.frame), QStringLiteral("enabled"));
+    QVERIFY(open.frame->stabilityText() != stale);
+    QVERIFY(!explanation->text().startsWith(stale));
+    QVERIFY(open.messages.isEmpty());
   }
 
   void withoutPrinterThePdfIsOffered() {

@@ -32,12 +32,17 @@ class FrmInOut : public QWidget, private BoxEvents {
   std::optional<int> lastFieldTab() const;
   // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
+  // The patient boxes' texts as they are now, placeholders included.
+  void putPatient(ShownResult& result) const;
 
  signals:
   // An "Indikation" put its result on screen.
   void resultShown(const velaro::ui::ShownResult& result);
   // The output boxes were emptied: at "Neue Daten" and before each new result.
   void resultCleared();
+  // A finding changed since the result on screen was computed (true), or the findings are those of
+  // the result again, a new one is shown or none (false).
+  void resultStaleChanged(bool stale);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +68,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void mirror();
   void mirrorTexts();
   void mirrorOptions();
+  void mirrorStale();
 
   // Commands (frm_in_out_commands.cpp).
   void connectCommands();
@@ -82,6 +88,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   Controls controls_;
   form::FormModel model_;
   bool mirroring_ = false;       // the window itself is setting box texts: they are not edits
+  bool staleMirrored_ = false;   // the model's resultStale() as last announced
   QPointer<EntryBox> refusing_;  // the box whose refusal is on its way to the user
 };
 

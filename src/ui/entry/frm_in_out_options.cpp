@@ -113,6 +113,15 @@ void FrmInOut::mirrorTexts() {
     if (entry->text() != text) entry->setText(text);
   }
   mirroring_ = wasMirroring;
+  mirrorStale();
+}
+
+// Every change of a finding or of the group ends in mirrorTexts(), so the news goes out from here.
+void FrmInOut::mirrorStale() {
+  const bool stale = model_.resultStale();
+  if (stale == staleMirrored_) return;
+  staleMirrored_ = stale;
+  emit resultStaleChanged(stale);
 }
 
 void FrmInOut::mirrorOptions() {

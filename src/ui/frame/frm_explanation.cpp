@@ -15,11 +15,12 @@ FrmExplanation::FrmExplanation(QWidget* parent) : QWidget(parent), view_(new QTe
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  showExplanation(nullptr, std::nullopt);
+  showExplanation(nullptr, std::nullopt, false);
 }
 
-void FrmExplanation::showExplanation(const Explanation* explanation, const std::optional<Stability>& stability) {
-  view_->setHtml(explanationHtml(explanation, stability));
+void FrmExplanation::showExplanation(const Explanation* explanation, const std::optional<Stability>& stability,
+                                     bool stale) {
+  view_->setHtml(explanationHtml(explanation, stability, stale));
 }
 
 QString FrmExplanation::text() const { return view_->toPlainText(); }

@@ -20,8 +20,9 @@ class FrmExplanation : public QWidget {
 
   explicit FrmExplanation(QWidget* parent = nullptr);
 
-  // Without an explanation the window says that no proposal has been computed yet.
-  void showExplanation(const Explanation* explanation, const std::optional<Stability>& stability);
+  // Without an explanation the window says that no proposal has been computed yet; a stale one
+  // says first that it belongs to earlier findings.
+  void showExplanation(const Explanation* explanation, const std::optional<Stability>& stability, bool stale);
   QString text() const;
 
  private:
