@@ -195,22 +195,22 @@ class FrameLifecycleTest : public QObject {
     QCOMPARE(session.state().record.hdpp, 20);
   }
 
-  void closingTheFrameEndsTheProgramUnlessTheDisclaimerIsOpen() {
-    Session session;
-    QSignalSpy ended(&session, &Session::programEnded);
-    session.start();
-    clickLabel(session.splash());
-    trigger(*session.frame(), "mnuProgramInfo");
-    session.frame()->close();
-    QCOMPARE(ended.count(), 0);
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmSplash")});
-
-    clickLabel(session.splash());
-    QVERIFY(session.frame() != nullptr);
-    QVERIFY(workingWindow(*session.frame()) != nullptr);
-    session.frame()->close();
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(visibleWindows().isEmpty());
+  // The frame's close button ends the program as "Programm&ende" does, with the program
+  // information open or not.
+  void closingTheFrameEndsTheProgram() {
+    for (const bool programInfo : {false, true}) {
+      Session session;
+      QSignalSpy ended(&session, &Session::programEnded);
+      session.start();
+      clickLabel(session.splash());
+      if (programInfo) trigger(*session.frame(), "mnuProgramInfo");
+      QCOMPARE(session.splash() != nullptr, programInfo);
+      session.frame()->close();
+      QCOMPARE(ended.count(), 1);
+      QVERIFY(visibleWindows().isEmpty());
+      QVERIFY(session.splash() == nullptr);
+      discardClosedWindows();
+    }
   }
 
   void programEndeClosesRulesAndRectiWarning() {

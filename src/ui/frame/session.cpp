@@ -239,12 +239,14 @@ void Session::splashClosed() {
   endWhenNoWindowIsLeft();
 }
 
+// Closing the frame ends the program, also while the program information is open over it.
 void Session::frameClosed() {
   frame_ = nullptr;
-  endWhenNoWindowIsLeft();
+  closeSplash();
+  finish();
 }
 
-// A frame closed by its own button leaves the program running while the disclaimer is open.
+// The disclaimer closed before the frame ever opened.
 void Session::endWhenNoWindowIsLeft() {
   if (!handingOver_ && !splash_ && !frame_) finish();
 }
