@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +41,12 @@ QString reportEntries(const FrmMDIVelaro& frame) {
 }
 
 FrmInOut* workingWindow(const FrmMDIVelaro& frame) { return frame.findChild<FrmInOut*>(); }
+
+QStringList boxTexts(const FrmInOut* form) {
+  QStringList texts;
+  for (const auto* box : form->findChildren<QLineEdit*>()) texts << box->text();
+  return texts;
+}
 
 // Both output boxes, visible or not.
 QString outputText(const FrmInOut* form) {
@@ -116,6 +123,58 @@ class ReportMenuTest : public QObject {
     }
     QVERIFY(!asked);
     QVERIFY(open.messages.isEmpty());
+  }
+
+  // F10 opens the menu bar from the working window, as on Windows, where Alt+I stays "&Indikation".
+  void f10ReachesTheMenu() {
+    OpenSession open;
+    FrmInOut* form = workingWindow(*open.frame);
+    auto* box = form->findChild<QLineEdit*>(QStringLiteral("txtHDPP"));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F10);
+    auto* files = open.frame->findChild<QMenu*>(QStringLiteral("mnuFiles"));
+    QTRY_VERIFY(files->isVisible());
+    QTest::keyClick(files, Qt::Key_Escape);
+    QTRY_VERIFY(!files->isVisible());
+  }
+
+  // The Begründung and the report have keys of their own, which act from every control of the
+  // working window and change none of its boxes; none of them is an access key of the window or of
+  // the menus.
+  void explanationAndReportHaveKeysNoControlTakes() {
+    OpenSession open;
+    FrmInOut* form = workingWindow(*open.frame);
+    click(form, "cmdIndication");
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"mnuExplanation", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"mnuReportPrint", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnuReportPdf", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}};
+    QList<QKeySequence> accessKeys;
+    for (const auto* widget : form->findChildren<QAbstractButton*>())
+      accessKeys << QKeySequence::mnemonic(widget->text());
+    for (const auto* action : open.frame->findChildren<QAction*>())
+      accessKeys << QKeySequence::mnemonic(action->text());
+    QVERIFY(accessKeys.contains(QKeySequence(Qt::ALT | Qt::Key_I)));
+    SaveDialog::setChooser([](const QString&, const QString&) { return QString(); });
+    const QStringList texts = boxTexts(form);
+    QList<QWidget*> controls;
+    for (QWidget* control : form->findChildren<QWidget*>())
+      if (control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus) controls << control;
+    for (const auto& [name, key] : keys) {
+      QVERIFY2(!accessKeys.contains(key), name);
+      QCOMPARE(entry(*open.frame, name)->shortcut(), key);
+      QSignalSpy triggered(entry(*open.frame, name), &QAction::triggered);
+      int pressed = 0;
+      for (QWidget* control : controls) {
+        control->setFocus();
+        if (QApplication::focusWidget() != control) continue;  // an option the window keeps the focus from
+        QTest::keySequence(control, key);
+        ++pressed;
+      }
+      QVERIFY(pressed > 40);
+      QVERIFY2(triggered.count() == pressed, name);
+    }
+    QCOMPARE(boxTexts(form), texts);
   }
 
   // From the start until an "Indikation" shows a result; again after "Neue Daten", after a refused
