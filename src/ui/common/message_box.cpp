@@ -20,15 +20,20 @@ Preset& preset() {
   return p;
 }
 
-}  // namespace
-
-void MessageBox::information(QWidget* parent, const QString& text) {
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   if (preset().answerer) {
     preset().answerer(kTitle, text);
     return;
   }
-  QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+  QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
+  box.exec();
 }
+
+}  // namespace
+
+void MessageBox::information(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Information, text); }
+
+void MessageBox::error(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Critical, text); }
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
   if (preset().answerer) {

@@ -71,7 +71,7 @@ void offerPdf(QWidget& window, const QImage& image, const QString& fileName) {
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(file);
   if (!printScreenImage(image, pdf))
-    MessageBox::information(&window, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
+    MessageBox::error(&window, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
 }
 
 }  // namespace
@@ -114,8 +114,8 @@ void printScreen(QWidget& window, const CaseRecord& record) {
   }
   if (printed) return;
   if (image.isNull()) {
-    MessageBox::information(&window, QStringLiteral("Es konnte keine Bildschirmkopie erstellt werden. "
-                                                    "Es wurde nichts gedruckt."));
+    MessageBox::error(&window, QStringLiteral("Es konnte keine Bildschirmkopie erstellt werden. "
+                                              "Es wurde nichts gedruckt."));
     return;
   }
   offerPdf(window, image, screenCopyFileName(record));
