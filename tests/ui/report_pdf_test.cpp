@@ -239,6 +239,29 @@ class ReportPdfTest : public QObject {
     QVERIFY(text.indexOf(QStringLiteral("Operationsskizze")) < text.indexOf(QStringLiteral("Begründung")));
   }
 
+  // Without a name the title and every page's foot say so; the examination date still follows.
+  void unnamedPatientIsSaid() {
+    if (popplerMissing()) QSKIP("pdftotext missing (poppler-utils)");
+    ShownResult shown = shownCase(QStringLiteral("hdpp=20 hdn=25"));
+    shown.name = QStringLiteral("Name");
+    shown.firstname = QStringLiteral("Vorname");
+    const ReportContent content =
+        buildReportContent(shown, {limitWarningText(), reportDisclaimer()}, QDate(2026, 2, 4));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    QCOMPARE(writeReportPdf(content, pdf), QString());
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const int pages = ReportPages(content).pageCount();
+    QVERIFY(pages >= 2);
+    QCOMPARE(text.count(QStringLiteral("Patient nicht angegeben, Untersuchung 03.02.2026")), pages);
+    QVERIFY(!text.contains(QStringLiteral("–, –")));
+    // The joiners that hold the Begründung's formula terms together stay unseen.
+    QVERIFY(text.contains(QStringLiteral("|vdo|")));
+    QVERIFY(!text.contains(QChar(0x2060)));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("Befundbericht – Patient nicht angegeben")), qPrintable(info));
+  }
+
   // The content is a plain struct that later chapters fill: one with nothing in it still makes a page.
   void emptyContentMakesOnePage() {
     QTemporaryDir dir;

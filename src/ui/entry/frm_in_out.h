@@ -32,7 +32,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   std::optional<int> lastFieldTab() const;
   // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
-  // The patient boxes' texts as they are now, placeholders included.
+  // The patient boxes' texts and values as they are now, placeholders included.
   void putPatient(ShownResult& result) const;
 
  signals:

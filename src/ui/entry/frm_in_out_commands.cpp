@@ -94,6 +94,10 @@ ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
 }
 
 void FrmInOut::putPatient(ShownResult& result) const {
+  result.record.name = state_.record.name;
+  result.record.firstname = state_.record.firstname;
+  result.record.dobirth = state_.record.dobirth;
+  result.record.doexam = state_.record.doexam;
   auto text = [this](FieldId id) { return qText(model_.text(id)); };
   result.name = text(FieldId::name);
   result.firstname = text(FieldId::firstname);

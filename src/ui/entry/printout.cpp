@@ -96,10 +96,14 @@ std::optional<QRectF> printScreenImage(const QImage& image, QPrinter& printer) {
   return target;
 }
 
-QString screenCopyFileName(const CaseRecord& record) {
+QString patientFileName(const QString& kind, const CaseRecord& record) {
   const bool named = record.name != field(FieldId::name).defaultText;
-  return proposedFileName({QStringLiteral("Bildschirmkopie"), named ? QString::fromStdString(record.name) : QString(),
+  return proposedFileName({kind, named ? QString::fromStdString(record.name) : QString(),
                            record.doexam ? dateText(*record.doexam) : QString()});
+}
+
+QString screenCopyFileName(const CaseRecord& record) {
+  return patientFileName(QStringLiteral("Bildschirmkopie"), record);
 }
 
 void printScreen(QWidget& window, const CaseRecord& record) {

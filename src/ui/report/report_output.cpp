@@ -33,7 +33,7 @@ QString writeReportPdf(const ReportContent& content, const QString& path) {
   {
     QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
-    writer.setTitle(QStringLiteral("Befundbericht ") + content.name);
+    writer.setTitle(reportTitle(content));
     writer.setCreator(content.program);
     painted = renderReport(content, writer);
   }
@@ -45,7 +45,7 @@ QString writeReportPdf(const ReportContent& content, const QString& path) {
 }
 
 void saveReport(QWidget* parent, const ReportContent& content) {
-  const QString path = SaveDialog::askPdf(parent, QStringLiteral("Bericht als PDF speichern"), reportFileName(content));
+  const QString path = SaveDialog::askPdf(parent, QStringLiteral("Bericht als PDF speichern"), content.fileName);
   if (path.isEmpty()) return;
   QString reason;
   {
@@ -63,7 +63,7 @@ void printReport(QWidget* parent, const ReportContent& content) {
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Befundbericht ") + content.name);
+  printer.setDocName(reportTitle(content));
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Bericht drucken"));
   if (dialog.exec() != QDialog::Accepted) return;
