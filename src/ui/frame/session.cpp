@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "engine/stability_text.h"
@@ -101,7 +102,14 @@ void Session::openExplanation() {
   FrmMDIVelaro* frame = ensureFrame();
   if (isOpen(explanation_)) return frame->bringToFront(explanation_);
   QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  // The surgeon reads it beside the findings: a click into the working window leaves it in front.
+  child->setWindowFlags(child->windowFlags() | Qt::WindowStaysOnTopHint);
   frame->showChild(child, new FrmExplanation, FrmExplanation::kTwipsGeometry);
+  if (isOpen(inOut_)) {
+    const QRect place = FrmExplanation::placeBeside(inOut_->geometry(), frame->area()->viewport()->size());
+    child->setFixedSize(place.size());
+    child->move(place.topLeft());
+  }
   explanation_ = child;
   refreshExplanation();
 }
