@@ -69,6 +69,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void mirrorTexts();
   void mirrorOptions();
   void mirrorStale();
+  void mirrorGroupTabStop();
 
   // Commands (frm_in_out_commands.cpp).
   void connectCommands();
