@@ -20,6 +20,12 @@ Preset& preset() {
   return p;
 }
 
+// Without a window manager a closed dialog leaves no window active, and the window's shortcuts
+// would no longer act.
+void giveBackActivation(QWidget* parent) {
+  if (parent) parent->window()->activateWindow();
+}
+
 void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   if (preset().answerer) {
     preset().answerer(kTitle, text);
@@ -27,6 +33,7 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   }
   QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
   box.exec();
+  giveBackActivation(parent);
 }
 
 }  // namespace
@@ -40,7 +47,9 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
     preset().answerer(kTitle, text);
     return preset().questionAnswer;
   }
-  return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  const bool yes = QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  giveBackActivation(parent);
+  return yes;
 }
 
 void MessageBox::setAnswerer(Answerer answerer, bool questionAnswer) {
