@@ -43,6 +43,26 @@ class WriteFailureTest : public QObject {
     QVERIFY(!tooLittleRoom(1048576));
   }
 
+  // Every sentence the user may read, also for the failures a test cannot bring about as root.
+  void eachFailureHasItsSentence() {
+    const QString folder = QStringLiteral("/media/stick/Akten");
+    const QString blocker = QStringLiteral("/media/stick/Akten");
+    const std::pair<WriteFailure, QString> sentences[] = {
+        {WriteFailure::TargetIsFolder, QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.")},
+        {WriteFailure::FolderMissing, QStringLiteral("Der Ordner „/media/stick/Akten“ existiert nicht.")},
+        {WriteFailure::FolderIsFile, QStringLiteral("„/media/stick/Akten“ ist eine Datei, kein Ordner.")},
+        {WriteFailure::ReadOnlyMedium,
+         QStringLiteral("Der Datenträger des Ordners „/media/stick/Akten“ ist schreibgeschützt.")},
+        {WriteFailure::NoPermission,
+         QStringLiteral("Sie haben keine Berechtigung, im Ordner „/media/stick/Akten“ Dateien anzulegen.")},
+        {WriteFailure::TargetReadOnly, QStringLiteral("Die vorhandene Datei ist schreibgeschützt.")},
+        {WriteFailure::DiskFull, QStringLiteral("Der Datenträger ist voll.")},
+        {WriteFailure::Incomplete, QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden.")},
+        {WriteFailure::Unknown, QStringLiteral("Die Datei konnte nicht geschrieben werden.")},
+    };
+    for (const auto& [failure, sentence] : sentences) QCOMPARE(writeFailureText(failure, folder, blocker), sentence);
+  }
+
   // What the user reads, for the failures a test can bring about on any file system.
   void reasonsAreGermanSentences() {
     QTemporaryDir dir;

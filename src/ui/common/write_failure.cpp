@@ -16,7 +16,9 @@ QFileInfo nearestExisting(const QString& path) {
   return info;
 }
 
-QString describe(WriteFailure failure, const QString& folder, const QString& blocker) {
+}  // namespace
+
+QString writeFailureText(WriteFailure failure, const QString& folder, const QString& blocker) {
   switch (failure) {
     case WriteFailure::TargetIsFolder:
       return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
@@ -39,8 +41,6 @@ QString describe(WriteFailure failure, const QString& folder, const QString& blo
   }
   return QStringLiteral("Die Datei konnte nicht geschrieben werden.");
 }
-
-}  // namespace
 
 WriteFailure writeFailure(const WriteFacts& facts) {
   if (facts.targetIsFolder) return WriteFailure::TargetIsFolder;
@@ -75,8 +75,8 @@ WriteFacts writeFacts(const QString& path, QFileDevice::FileError error) {
 
 QString writeFailureReason(const QString& path, QFileDevice::FileError error) {
   const QFileInfo target(path);
-  return describe(writeFailure(writeFacts(path, error)), target.absolutePath(),
-                  nearestExisting(target.absolutePath()).absoluteFilePath());
+  return writeFailureText(writeFailure(writeFacts(path, error)), target.absolutePath(),
+                          nearestExisting(target.absolutePath()).absoluteFilePath());
 }
 
 QString quotedPath(const QString& path) { return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path)); }

@@ -36,6 +36,10 @@ constexpr bool tooLittleRoom(qint64 bytesAvailable) { return bytesAvailable < 10
 // there, then the room left.
 WriteFailure writeFailure(const WriteFacts& facts);
 
+// The sentence for a failure; `folder` is where the file would go, `blocker` the file that stands
+// where a folder should be.
+QString writeFailureText(WriteFailure failure, const QString& folder, const QString& blocker);
+
 // The facts about `path` after a failure with `error`.
 WriteFacts writeFacts(const QString& path, QFileDevice::FileError error);
 
