@@ -75,6 +75,9 @@ class FormModel {
   const std::optional<Explanation>& lastExplanation() const { return lastExplanation_; }
   // Which other proposals the last "Indikation" would have made within the measurement tolerance.
   const std::optional<Stability>& lastStability() const { return lastStability_; }
+  // A finding or the diagnosis group differs from what the last "Indikation" computed with: its
+  // result belongs to earlier findings. The patient's name and dates do not count.
+  bool resultStale() const;
 
   // Key typed: what the key does to the box's text before the box inserts it (Backspace as
   // kBackspace).
@@ -121,7 +124,8 @@ class FormModel {
   std::optional<IndicationResult> lastResult_;
   std::optional<Explanation> lastExplanation_;
   std::optional<Stability> lastStability_;
-  std::string lastEye_;  // the eye designation of the last run; a new case does not reset it
+  CaseRecord lastRunRecord_;  // as the last run read and completed it
+  std::string lastEye_;       // the eye designation of the last run; a new case does not reset it
   std::array<std::u16string, kFieldCount> texts_;
   FillMode fillMode_ = FillMode::SingleValue;
   DiagGroup group_ = DiagGroup::None;

@@ -27,6 +27,15 @@ constexpr bool listsEveryFieldOnce() {
 }
 static_assert(listsEveryFieldOnce(), "the load sets every box once");
 
+bool sameFindings(const CaseRecord& a, const CaseRecord& b) {
+  if (a.diagGroup != b.diagGroup) return false;
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!isMeasurementFamily(spec.family)) continue;
+    if (spec.number ? a.*spec.number != b.*spec.number : a.*spec.text != b.*spec.text) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void FormModel::load() {
@@ -47,7 +56,10 @@ IndicationOutcome FormModel::indication(bool hideLimitWarning) {
   // From now on the record holds the axial lengths the amounts were scaled with, as the boxes will.
   record_.alra = lastResult_->axialLengthRA;
   record_.alla = lastResult_->axialLengthLA;
+  lastRunRecord_ = record_;
   return {std::nullopt, lastResult_};
 }
+
+bool FormModel::resultStale() const { return lastResult_ && !sameFindings(record_, lastRunRecord_); }
 
 }  // namespace velaro::form

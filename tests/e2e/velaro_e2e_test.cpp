@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "e2e_controls.h"
 #include "engine/indication.h"
 #include "ui/common/display.h"
+#include "ui/common/save_dialog.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frm_mdi_velaro.h"
 #include "ui/frame/frm_splash.h"
@@ -145,6 +147,38 @@ class VelaroEndToEndTest : public QObject {
   }
 
   // A concomitant esotropia of 20 degrees at distance and near, from the disclaimer to "&Ende".
+  // The error message of a failed save, closed with OK, leaves the frame active on a bare X server
+  // too, so that its keys act again: Ctrl+Shift+P asks for the file once more.
+  void theReportKeysActAfterAFailedSave() {
+    Session session;
+    session.start();
+    velaro::ui::FrmMDIVelaro* frame = openFrame(session);
+    QVERIFY(frame != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == frame, kTimeoutMs);
+    QTest::mouseClick(control<QPushButton>(frame, "cmdIndication"), Qt::LeftButton);
+    int asked = 0;
+    velaro::ui::SaveDialog::setChooser([&](const QString&, const QString&) {
+      ++asked;
+      return QStringLiteral("/nonexistent/velaro-e2e/bericht.pdf");
+    });
+    QTimer closer;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+      }
+    });
+    closer.start(100);
+    QTest::keySequence(frame, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QCOMPARE(asked, 1);
+    QCOMPARE(icon, QMessageBox::Critical);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == frame, kTimeoutMs);
+    QTest::keySequence(frame, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    QCOMPARE(asked, 2);
+    velaro::ui::SaveDialog::clearChooser();
+  }
+
   void concomitantEsotropiaFromStartToEnd() {
     std::unique_ptr<Session> session = velaro::ui::startVelaro(*qobject_cast<QApplication*>(qApp));
     QSignalSpy ended(session.get(), &Session::programEnded);

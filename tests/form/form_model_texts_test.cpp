@@ -555,4 +555,53 @@ TEST(FormModelTexts, TheIndicationComputesWithTheValuesShown) {
   EXPECT_EQ(outcome.output->hinweis, expected.hinweis);
 }
 
+// A result belongs to the findings it was computed with: changing a finding or the group makes
+// it stale until the findings are those again or the next "Indikation"; the patient's name and
+// dates are no findings.
+TEST(FormModelTexts, AResultIsStaleOnceAFindingDiffersFromItsRun) {
+  struct Row {
+    FieldId box;
+    std::u16string_view text;
+    bool stale;
+  };
+  const Row rows[] = {
+      {I::name, u"Muster", false},
+      {I::firstname, u"Eva", false},
+      {I::dobirth, u"01.02.2000", false},
+      {I::doexam, u"03.02.2026", false},
+      {I::hdpp, u"21", true},
+      {I::hdn, u"-5", true},
+      {I::alla, u"23", true},  // the run put 24 in place of the missing axial length
+      {I::sqe, u"L", true},
+      {I::nrc, u"J", true},
+      {I::zneig, u"3", true},
+  };
+  for (const Row& row : rows) {
+    Window window;
+    enter(window.model, I::hdpp, u"20");
+    EXPECT_FALSE(window.model.resultStale()) << "before any Indikation";
+    ASSERT_TRUE(window.model.indication(false).output);
+    EXPECT_FALSE(window.model.resultStale());
+    const std::u16string before = window.model.text(row.box);
+    enter(window.model, row.box, row.text);
+    EXPECT_EQ(window.model.resultStale(), row.stale) << boxName(row.box);
+    enter(window.model, row.box, before);
+    if (row.box != I::alla) {
+      EXPECT_FALSE(window.model.resultStale()) << boxName(row.box) << " back as it was";
+    }
+    enter(window.model, row.box, row.text);
+    ASSERT_TRUE(window.model.indication(false).output);
+    EXPECT_FALSE(window.model.resultStale()) << boxName(row.box) << " after the next Indikation";
+  }
+}
+
+TEST(FormModelTexts, AChosenGroupMakesTheResultStaleAndTheLoadLeavesNone) {
+  Window window;
+  ASSERT_TRUE(window.model.indication(false).output);
+  EXPECT_TRUE(window.model.groupSelected(G::optParese).acted);
+  EXPECT_TRUE(window.model.resultStale());
+  window.model.load();
+  EXPECT_FALSE(window.model.resultStale());
+}
+
 }  // namespace

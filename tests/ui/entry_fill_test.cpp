@@ -277,6 +277,33 @@ class EntryFillTest : public QObject, protected EntryWindow {
     QCOMPARE(QApplication::focusWidget(), form->findChild<QPushButton*>("cmdIndication"));
   }
 
+  // Tab from the name to "&Indikation": past the boxes, the fill modes and the diagnosis groups are one stop
+  // each, the chosen option or, with none chosen, the first; "&Labile Esotropie", a selection of its
+  // own, is a third.
+  void theDiagnosisGroupsHaveOneTabStop_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("none chosen") << "" << QStringList{"optSingleValue", "optBegleit", "optLabET", "cmdIndication"};
+    QTest::newRow("Parese") << "optParese" << QStringList{"optParese", "cmdIndication"};
+    QTest::newRow("Retraktions-S.") << "optRetrakt" << QStringList{"optRetrakt", "cmdIndication"};
+    QTest::newRow("Labile Esotropie") << "optLabET" << QStringList{"optLabET", "cmdIndication"};
+  }
+
+  void theDiagnosisGroupsHaveOneTabStop() {
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, stops);
+    state->hideLabETWarning = true;
+    if (!chosen.isEmpty()) click(chosen);
+    QTest::mouseClick(box("txtName"), Qt::LeftButton);
+    QStringList reached;
+    for (int tab = 0; tab < 80 && !reached.contains(QStringLiteral("cmdIndication")); ++tab) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (!qobject_cast<QLineEdit*>(focus)) reached << focus->objectName();
+    }
+    QCOMPARE(reached, stops);
+  }
+
   void secondClickOnTheChosenGroupChangesNothing() {
     click("optLabET");
     enter("txtNRC", "j");

@@ -195,22 +195,22 @@ class FrameLifecycleTest : public QObject {
     QCOMPARE(session.state().record.hdpp, 20);
   }
 
-  void closingTheFrameEndsTheProgramUnlessTheDisclaimerIsOpen() {
-    Session session;
-    QSignalSpy ended(&session, &Session::programEnded);
-    session.start();
-    clickLabel(session.splash());
-    trigger(*session.frame(), "mnuProgramInfo");
-    session.frame()->close();
-    QCOMPARE(ended.count(), 0);
-    QCOMPARE(visibleWindows(), QStringList{QStringLiteral("frmSplash")});
-
-    clickLabel(session.splash());
-    QVERIFY(session.frame() != nullptr);
-    QVERIFY(workingWindow(*session.frame()) != nullptr);
-    session.frame()->close();
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(visibleWindows().isEmpty());
+  // The frame's close button ends the program as "Programm&ende" does, with the program
+  // information open or not.
+  void closingTheFrameEndsTheProgram() {
+    for (const bool programInfo : {false, true}) {
+      Session session;
+      QSignalSpy ended(&session, &Session::programEnded);
+      session.start();
+      clickLabel(session.splash());
+      if (programInfo) trigger(*session.frame(), "mnuProgramInfo");
+      QCOMPARE(session.splash() != nullptr, programInfo);
+      session.frame()->close();
+      QCOMPARE(ended.count(), 1);
+      QVERIFY(visibleWindows().isEmpty());
+      QVERIFY(session.splash() == nullptr);
+      discardClosedWindows();
+    }
   }
 
   void programEndeClosesRulesAndRectiWarning() {
@@ -260,6 +260,42 @@ class FrameLifecycleTest : public QObject {
     session.endProgram();
     QVERIFY(recorder.closed.contains(QStringLiteral("frmExplanation")));
     QVERIFY(visibleWindows().isEmpty());
+  }
+
+  // The working window stands at 1100 twips = 73 px with 12885 twips = 859 px width, so its right
+  // edge is pixel 931. A frame 1800 px wide leaves room: the Begründung, 750 px wide, starts at
+  // pixel 932. One 1200 px wide leaves 268 px, less than the 400 px a readable column needs: the
+  // Begründung stands at the right edge over the working window. Either way a click into the
+  // working window leaves it in front.
+  void explanationOpensBesideTheFindingsAndStaysInFront_data() {
+    QTest::addColumn<int>("frameWidth");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("room beside") << 1800 << true;
+    QTest::newRow("no room") << 1200 << false;
+  }
+
+  void explanationOpensBesideTheFindingsAndStaysInFront() {
+    QFETCH(int, frameWidth);
+    QFETCH(bool, beside);
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    frame->showNormal();
+    frame->setGeometry(0, 0, frameWidth, 900);
+    QTRY_COMPARE(frame->width(), frameWidth);
+    FrmInOut* form = workingWindow(*frame);
+    QCOMPARE(form->parentWidget()->geometry().right(), 931);
+    trigger(*frame, "mnuExplanation");
+    auto* child = qobject_cast<QMdiSubWindow*>(frame->findChild<FrmExplanation*>()->parentWidget());
+    const int area = frame->area()->viewport()->width();
+    QCOMPARE(child->geometry(), QRect(beside ? 932 : area - 750, 0, 750, 684));
+    QCOMPARE(child->geometry().intersects(form->parentWidget()->geometry()), !beside);
+
+    QTest::mouseClick(form->findChild<QLineEdit*>(QStringLiteral("txtHDPP")), Qt::LeftButton);
+    QTRY_COMPARE(frame->area()->activeSubWindow(), form->parentWidget());
+    QVERIFY(child->isVisible());
+    QCOMPARE(frame->area()->subWindowList(QMdiArea::StackingOrder).last(), child);
   }
 
   void endClosesEveryWindowInOrder() {

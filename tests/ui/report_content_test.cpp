@@ -40,31 +40,47 @@ class ReportContentTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Placeholders and empty boxes print as a dash and stay out of the proposed file name.
+  // Placeholders and empty boxes print as a dash, the patient as "Patient nicht angegeben" without a
+  // name, and stay out of the proposed file name, which takes the values as the screen copy does.
   void patientBoxesAsEntered_data() {
     QTest::addColumn<QStringList>("boxes");  // name, first name, born, examined
     QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("patient");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("placeholders") << QStringList{"Name", "Vorname", "TT.MM.JJJJ", "TT.MM.JJJJ"}
-                                  << QStringList{"–", "–", "–", "–"} << "Befundbericht.pdf";
-    QTest::newRow("empty") << QStringList{"", " ", "", ""} << QStringList{"–", "–", "–", "–"} << "Befundbericht.pdf";
+                                  << QStringList{"–", "–", "–", "–"} << "Patient nicht angegeben"
+                                  << "Befundbericht.pdf";
+    QTest::newRow("empty") << QStringList{"", " ", "", ""} << QStringList{"–", "–", "–", "–"}
+                           << "Patient nicht angegeben"
+                           << "Befundbericht.pdf";
+    QTest::newRow("first name only") << QStringList{"Name", "Erika", "TT.MM.JJJJ", "03.02.2026"}
+                                     << QStringList{"–", "Erika", "–", "03.02.2026"} << "Erika"
+                                     << "Befundbericht_03.02.2026.pdf";
     QTest::newRow("entered") << QStringList{"Müller-Lüdenscheidt ", "Erika", "12.08.1964", "03.02.2026"}
                              << QStringList{"Müller-Lüdenscheidt", "Erika", "12.08.1964", "03.02.2026"}
+                             << "Müller-Lüdenscheidt, Erika"
                              << "Befundbericht_Müller-Lüdenscheidt_03.02.2026.pdf";
   }
 
   void patientBoxesAsEntered() {
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, printed);
+    QFETCH(QString, patient);
     QFETCH(QString, fileName);
     ShownResult shown = overLimit(false);
     shown.name = boxes[0];
     shown.firstname = boxes[1];
     shown.dateOfBirth = boxes[2];
     shown.dateOfExamination = boxes[3];
+    // The values the boxes' texts stand for.
+    shown.record.name = boxes[0].toStdString();
+    if (const QDate examined = QDate::fromString(boxes[3], QStringLiteral("dd.MM.yyyy")); examined.isValid())
+      shown.record.doexam = velaro::Date{examined.year(), examined.month(), examined.day()};
     const ReportContent content = contentOf(shown);
     QCOMPARE((QStringList{content.name, content.firstname, content.dateOfBirth, content.dateOfExamination}), printed);
-    QCOMPARE(reportFileName(content), fileName);
+    QCOMPARE(content.patient, patient);
+    QCOMPARE(reportTitle(content), QStringLiteral("Befundbericht – ") + patient);
+    QCOMPARE(content.fileName, fileName);
     QCOMPARE(content.printedOn, QStringLiteral("04.02.2026"));
   }
 

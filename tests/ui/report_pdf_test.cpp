@@ -3,14 +3,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <csignal>
 
@@ -235,6 +238,29 @@ class ReportPdfTest : public QObject {
     QVERIFY(text.indexOf(QStringLiteral("Operationsskizze")) < text.indexOf(QStringLiteral("Begründung")));
   }
 
+  // Without a name the title and every page's foot say so; the examination date still follows.
+  void unnamedPatientIsSaid() {
+    if (popplerMissing()) QSKIP("pdftotext missing (poppler-utils)");
+    ShownResult shown = shownCase(QStringLiteral("hdpp=20 hdn=25"));
+    shown.name = QStringLiteral("Name");
+    shown.firstname = QStringLiteral("Vorname");
+    const ReportContent content =
+        buildReportContent(shown, {limitWarningText(), reportDisclaimer()}, QDate(2026, 2, 4));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    QCOMPARE(writeReportPdf(content, pdf), QString());
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const int pages = ReportPages(content).pageCount();
+    QVERIFY(pages >= 2);
+    QCOMPARE(text.count(QStringLiteral("Patient nicht angegeben, Untersuchung 03.02.2026")), pages);
+    QVERIFY(!text.contains(QStringLiteral("–, –")));
+    // The joiners that hold the Begründung's formula terms together stay unseen.
+    QVERIFY(text.contains(QStringLiteral("|vdo|")));
+    QVERIFY(!text.contains(QChar(0x2060)));
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("Befundbericht – Patient nicht angegeben")), qPrintable(info));
+  }
+
   // The content is a plain struct that later chapters fill: one with nothing in it still makes a page.
   void emptyContentMakesOnePage() {
     QTemporaryDir dir;
@@ -248,16 +274,16 @@ class ReportPdfTest : public QObject {
   void failedSaveIsToldAndLeavesNoFile_data() {
     QTest::addColumn<QString>("blocker");  // made as a folder if it ends with "/", else as a file
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason");  // "%1" for the temporary folder
     QTest::newRow("folder named like the file") << "Bericht.pdf/"
                                                 << "Bericht.pdf"
-                                                << "bereits einen Ordner";
+                                                << "Unter diesem Namen gibt es bereits einen Ordner.";
     QTest::newRow("file in place of the folder") << "Akten"
                                                  << "Akten/Bericht.pdf"
-                                                 << "ist eine Datei, kein Ordner";
+                                                 << "„%1/Akten“ ist eine Datei, kein Ordner.";
     QTest::newRow("missing folder") << ""
                                     << "fehlt/Bericht.pdf"
-                                    << "existiert nicht";
+                                    << "Der Ordner „%1/fehlt“ existiert nicht.";
   }
 
   void failedSaveIsToldAndLeavesNoFile() {
@@ -277,11 +303,9 @@ class ReportPdfTest : public QObject {
 
     saveReport(nullptr, contentOf(QStringLiteral("hdpp=20 hdn=25")));
 
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(QStringLiteral("Der Bericht konnte nicht als „%1“ gespeichert werden.")
-                                        .arg(QDir::toNativeSeparators(path))),
-             qPrintable(messages[0]));
-    QVERIFY2(messages[0].contains(reason), qPrintable(messages[0]));
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("Der Bericht konnte nicht als „%1“ gespeichert werden.\n%2")
+                             .arg(QDir::toNativeSeparators(path), reason.arg(QDir::toNativeSeparators(dir.path())))});
     QCOMPARE(entriesOf(dir.path()), before);
     if (blocker.endsWith(u'/')) QCOMPARE(entriesOf(dir.filePath(blocker)), QStringList());
   }
@@ -298,8 +322,25 @@ class ReportPdfTest : public QObject {
     }
     const QString reason = writeReportPdf(contentOf(QStringLiteral("hdpp=20 hdn=25")), folder + "/Bericht.pdf");
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY2(reason.contains(QStringLiteral("keine Dateien anlegen")), qPrintable(reason));
+    QCOMPARE(reason, QStringLiteral("Sie haben keine Berechtigung, im Ordner „%1“ Dateien anzulegen.")
+                         .arg(QDir::toNativeSeparators(folder)));
     QCOMPARE(entriesOf(folder), QStringList());
+  }
+
+  // A failed save is an error, not a notice: the message carries the error icon.
+  void failedSaveShowsTheErrorIcon() {
+    QTemporaryDir dir;
+    SaveDialog::setChooser([&](const QString&, const QString&) { return dir.filePath(QStringLiteral("fehlt/B.pdf")); });
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      icon = box->icon();
+      box->accept();
+    });
+    saveReport(nullptr, contentOf(QStringLiteral("hdpp=20")));
+    SaveDialog::clearChooser();
+    QCOMPARE(icon, QMessageBox::Critical);
   }
 
   // The disk fills up while the new report is written, early on or at its very last byte: the earlier
@@ -322,7 +363,7 @@ class ReportPdfTest : public QObject {
         const FileSizeLimit diskFull(static_cast<rlim_t>(room));
         reason = writeReportPdf(content, path);
       }
-      QVERIFY2(reason.contains(QStringLiteral("nicht vollständig geschrieben")), qPrintable(reason));
+      QCOMPARE(reason, QStringLiteral("Die Datei konnte nicht vollständig geschrieben werden."));
       QFile file(path);
       QVERIFY(file.open(QIODevice::ReadOnly));
       QCOMPARE(file.readAll(), earlier);

@@ -20,22 +20,36 @@ Preset& preset() {
   return p;
 }
 
-}  // namespace
+// Without a window manager a closed dialog leaves no window active, and the window's shortcuts
+// would no longer act.
+void giveBackActivation(QWidget* parent) {
+  if (parent) parent->window()->activateWindow();
+}
 
-void MessageBox::information(QWidget* parent, const QString& text) {
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   if (preset().answerer) {
     preset().answerer(kTitle, text);
     return;
   }
-  QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
+  QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
+  box.exec();
+  giveBackActivation(parent);
 }
+
+}  // namespace
+
+void MessageBox::information(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Information, text); }
+
+void MessageBox::error(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Critical, text); }
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
   if (preset().answerer) {
     preset().answerer(kTitle, text);
     return preset().questionAnswer;
   }
-  return QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  const bool yes = QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  giveBackActivation(parent);
+  return yes;
 }
 
 void MessageBox::setAnswerer(Answerer answerer, bool questionAnswer) {

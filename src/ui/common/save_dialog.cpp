@@ -22,8 +22,11 @@ QString documentsFolder() {
 
 QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath) {
   // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
-  return QFileDialog::getSaveFileName(parent, title, proposedPath, QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
-                                      QFileDialog::DontUseNativeDialog);
+  const QString chosen = QFileDialog::getSaveFileName(
+      parent, title, proposedPath, QStringLiteral("PDF-Dateien (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+  // Without a window manager the closed dialog leaves no window active, and its shortcuts would not act.
+  if (parent) parent->window()->activateWindow();
+  return chosen;
 }
 
 }  // namespace

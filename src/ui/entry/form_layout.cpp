@@ -189,18 +189,21 @@ void addBoxes(QWidget& form, QWidget* patientFrame, BoxEvents& events, Controls&
 }
 
 void addOptions(QWidget& form, QWidget* optionFrame, Controls& controls, std::vector<TabStop>& tabs) {
-  auto* frameGroup = new QButtonGroup(&form);
+  // The fill modes and the diagnosis groups share the frame but are a selection each, so that each
+  // is one Tab stop; optLabET sits in the frame's slot but belongs to the window: a selection of its own.
+  auto* fillModeGroup = new QButtonGroup(&form);
+  auto* diagnosisGroup = new QButtonGroup(&form);
   auto* labETGroup = new QButtonGroup(&form);
   for (const OptionSpec& spec : kOptions) {
-    // optLabET sits in the frame's slot but belongs to the window: a selection group of its own.
     const bool labET = spec.group == DiagGroup::optLabET;
+    QButtonGroup* selection = labET ? labETGroup : spec.mode == form::FillMode::None ? diagnosisGroup : fillModeGroup;
     auto* option = new QRadioButton(QString::fromUtf8(spec.button.caption), labET ? &form : optionFrame);
     option->setObjectName(QString::fromLatin1(spec.button.name));
     option->setToolTip(QString::fromUtf8(spec.button.tooltip));
     option->setFont(fontOf(Face::Label));
     option->setAutoExclusive(false);
     option->setGeometry(placed(labET ? kWindow : kOptionFrame, spec.button.x, spec.button.y, 1455, 300));
-    (labET ? labETGroup : frameGroup)->addButton(option);
+    selection->addButton(option);
     if (labET) option->raise();
     if (spec.mode == form::FillMode::SingleValue) option->setChecked(true);
     controls.options.push_back({option, spec.mode, spec.group});

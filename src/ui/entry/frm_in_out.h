@@ -44,12 +44,17 @@ class FrmInOut : public QWidget, private BoxEvents {
   // "Neue Daten", then each box given takes its text as if typed and is left through its own check.
   // Returns the first refusal, after which the window is cleared again; empty when all were taken.
   std::string_view enterPatient(std::initializer_list<std::pair<FieldId, std::u16string_view>> boxes);
+  // The patient boxes' texts and values as they are now, placeholders included.
+  void putPatient(ShownResult& result) const;
 
  signals:
   // An "Indikation" put its result on screen.
   void resultShown(const velaro::ui::ShownResult& result);
   // The output boxes were emptied: at "Neue Daten" and before each new result.
   void resultCleared();
+  // A finding changed since the result on screen was computed (true), or the findings are those of
+  // the result again, a new one is shown or none (false).
+  void resultStaleChanged(bool stale);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +80,8 @@ class FrmInOut : public QWidget, private BoxEvents {
   void mirror();
   void mirrorTexts();
   void mirrorOptions();
+  void mirrorStale();
+  void mirrorGroupTabStop();
 
   // Commands (frm_in_out_commands.cpp).
   void connectCommands();
@@ -94,6 +101,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   Controls controls_;
   form::FormModel model_;
   bool mirroring_ = false;       // the window itself is setting box texts: they are not edits
+  bool staleMirrored_ = false;   // the model's resultStale() as last announced
   QPointer<EntryBox> refusing_;  // the box whose refusal is on its way to the user
 };
 

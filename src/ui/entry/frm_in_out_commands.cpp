@@ -80,16 +80,29 @@ void FrmInOut::showResult(const IndicationResult& out) {
 }
 
 ShownResult FrmInOut::shownResult(const IndicationResult& out) const {
+  ShownResult shown{state_.record,
+                    out,
+                    out.store.doseLimitExceeded,
+                    {},
+                    {},
+                    {},
+                    {},
+                    model_.lastExplanation().value_or(Explanation{}),
+                    model_.lastStability()};
+  putPatient(shown);
+  return shown;
+}
+
+void FrmInOut::putPatient(ShownResult& result) const {
+  result.record.name = state_.record.name;
+  result.record.firstname = state_.record.firstname;
+  result.record.dobirth = state_.record.dobirth;
+  result.record.doexam = state_.record.doexam;
   auto text = [this](FieldId id) { return qText(model_.text(id)); };
-  return {state_.record,
-          out,
-          out.store.doseLimitExceeded,
-          text(FieldId::name),
-          text(FieldId::firstname),
-          text(FieldId::dobirth),
-          text(FieldId::doexam),
-          model_.lastExplanation().value_or(Explanation{}),
-          model_.lastStability()};
+  result.name = text(FieldId::name);
+  result.firstname = text(FieldId::firstname);
+  result.dateOfBirth = text(FieldId::dobirth);
+  result.dateOfExamination = text(FieldId::doexam);
 }
 
 void FrmInOut::printout() {

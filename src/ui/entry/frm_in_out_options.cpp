@@ -30,6 +30,11 @@ void mirrorOption(QRadioButton& option, bool checked, bool enabled) {
   option.setEnabled(enabled);
 }
 
+// The diagnosis groups that share the option frame; "Labile Esotropie" is a selection of its own.
+bool isDiagnosisSelection(const OptionButton& option) {
+  return option.mode == form::FillMode::None && option.group != DiagGroup::optLabET;
+}
+
 constexpr std::array kArrows{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right};
 
 // How far `offset` goes in the direction of an arrow key and how far it strays across it.
@@ -113,6 +118,15 @@ void FrmInOut::mirrorTexts() {
     if (entry->text() != text) entry->setText(text);
   }
   mirroring_ = wasMirroring;
+  mirrorStale();
+}
+
+// Every change of a finding or of the group ends in mirrorTexts(), so the news goes out from here.
+void FrmInOut::mirrorStale() {
+  const bool stale = model_.resultStale();
+  if (stale == staleMirrored_) return;
+  staleMirrored_ = stale;
+  emit resultStaleChanged(stale);
 }
 
 void FrmInOut::mirrorOptions() {
@@ -122,6 +136,21 @@ void FrmInOut::mirrorOptions() {
     const bool enabled = fillMode ? model_.fillModeEnabled(option.mode) : model_.groupEnabled(option.group);
     mirrorOption(*option.button, checked, enabled);
   }
+  mirrorGroupTabStop();
+}
+
+// The toolkit makes the checked option its selection's Tab stop; with no diagnosis group chosen
+// the first that may be chosen is the stop, and the others are reached by the arrow keys.
+void FrmInOut::mirrorGroupTabStop() {
+  QRadioButton* stop = nullptr;
+  for (const OptionButton& option : controls_.options) {
+    if (!isDiagnosisSelection(option) || !option.button->isEnabled()) continue;
+    if (!stop || option.button->isChecked()) stop = option.button;
+    if (option.button->isChecked()) break;
+  }
+  for (const OptionButton& option : controls_.options)
+    if (isDiagnosisSelection(option))
+      option.button->setFocusPolicy(option.button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace velaro::ui

@@ -71,7 +71,7 @@ void offerPdf(QWidget& window, const QImage& image, const QString& fileName) {
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(file);
   if (!printScreenImage(image, pdf))
-    MessageBox::information(&window, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
+    MessageBox::error(&window, QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."));
 }
 
 }  // namespace
@@ -96,10 +96,14 @@ std::optional<QRectF> printScreenImage(const QImage& image, QPrinter& printer) {
   return target;
 }
 
-QString screenCopyFileName(const CaseRecord& record) {
+QString patientFileName(const QString& kind, const CaseRecord& record) {
   const bool named = record.name != field(FieldId::name).defaultText;
-  return proposedFileName({QStringLiteral("Bildschirmkopie"), named ? QString::fromStdString(record.name) : QString(),
+  return proposedFileName({kind, named ? QString::fromStdString(record.name) : QString(),
                            record.doexam ? dateText(*record.doexam) : QString()});
+}
+
+QString screenCopyFileName(const CaseRecord& record) {
+  return patientFileName(QStringLiteral("Bildschirmkopie"), record);
 }
 
 void printScreen(QWidget& window, const CaseRecord& record) {
@@ -114,8 +118,8 @@ void printScreen(QWidget& window, const CaseRecord& record) {
   }
   if (printed) return;
   if (image.isNull()) {
-    MessageBox::information(&window, QStringLiteral("Es konnte keine Bildschirmkopie erstellt werden. "
-                                                    "Es wurde nichts gedruckt."));
+    MessageBox::error(&window, QStringLiteral("Es konnte keine Bildschirmkopie erstellt werden. "
+                                              "Es wurde nichts gedruckt."));
     return;
   }
   offerPdf(window, image, screenCopyFileName(record));

@@ -22,8 +22,9 @@ std::optional<QRectF> printScreenImage(const QImage& image, QPrinter& printer);
 // patient in `record`.
 void printScreen(QWidget& window, const CaseRecord& record);
 
-// The PDF file name proposed for the screen copy, e.g. "Bildschirmkopie_Müller_01.02.2026.pdf" from
-// the surname and the date of examination; a box still showing its placeholder adds nothing.
+// The PDF file name proposed for a printout of `kind`, e.g. "Bildschirmkopie_Müller_01.02.2026.pdf"
+// from the surname and the date of examination; a box still showing its placeholder adds nothing.
+QString patientFileName(const QString& kind, const CaseRecord& record);
 QString screenCopyFileName(const CaseRecord& record);
 
 }  // namespace velaro::ui

@@ -6,6 +6,7 @@
 #include "engine/explanation_text.h"
 #include "engine/indication_text.h"
 #include "engine/stability_text.h"
+#include "ui/frame/frame_texts.h"
 
 namespace velaro::ui {
 
@@ -79,9 +80,12 @@ QString stabilityHtml(const StabilitySection& section) {
 
 }  // namespace
 
-QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability) {
+QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability, bool stale) {
   if (!explanation) return QStringLiteral("<p>%1</p>").arg(kNoExplanationYet.toHtmlEscaped());
-  QString html = linesSection(*explanation) + cellsSection(*explanation) + decisionsSection(*explanation);
+  QString html =
+      stale ? QStringLiteral("<p style=\"color:#c00000\"><b>%1</b></p>").arg(staleProposalText().toHtmlEscaped())
+            : QString();
+  html += linesSection(*explanation) + cellsSection(*explanation) + decisionsSection(*explanation);
   if (stability) html += stabilityHtml(stabilitySection(*stability));
   return html;
 }

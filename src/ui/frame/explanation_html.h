@@ -14,6 +14,7 @@ inline const QString kNoExplanationYet = QStringLiteral("Noch kein Indikationsvo
 // The explanation as a readable German page: each proposal line with its routine, decision and
 // findings; each amount as a small table with its derivation; then the finishing's decisions.
 // With the stability, a last section lists the other proposals within the measurement tolerance.
-QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability);
+// A stale explanation says so first.
+QString explanationHtml(const Explanation* explanation, const std::optional<Stability>& stability, bool stale);
 
 }  // namespace velaro::ui

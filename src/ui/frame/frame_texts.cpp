@@ -109,4 +109,10 @@ QString labETWarningText() {
   });
 }
 
+QString staleProposalText() {
+  return QStringLiteral(
+      "Befund geändert: Der angezeigte Vorschlag gehört zu den früheren Befunden. "
+      "Neuer Vorschlag mit „Indikation“.");
+}
+
 }  // namespace velaro::ui

@@ -11,5 +11,7 @@ QString reportDisclaimer();
 QString rulesText();
 QString limitWarningText();
 QString labETWarningText();
+// Once a finding changed after "Indikation": the status bar's line and the Begründung's first one.
+QString staleProposalText();
 
 }  // namespace velaro::ui

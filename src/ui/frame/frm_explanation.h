@@ -20,8 +20,13 @@ class FrmExplanation : public QWidget {
 
   explicit FrmExplanation(QWidget* parent = nullptr);
 
-  // Without an explanation the window says that no proposal has been computed yet.
-  void showExplanation(const Explanation* explanation, const std::optional<Stability>& stability);
+  // The outer place in the frame's area, in pixels: beside the working window when the area leaves
+  // room for a readable width there, else at the area's right edge; as tall as the working window.
+  static QRect placeBeside(const QRect& workingWindow, const QSize& area);
+
+  // Without an explanation the window says that no proposal has been computed yet; a stale one
+  // says first that it belongs to earlier findings.
+  void showExplanation(const Explanation* explanation, const std::optional<Stability>& stability, bool stale);
   QString text() const;
 
  private:

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -171,9 +172,10 @@ void FrmMDIVelaro::closeEvent(QCloseEvent* event) {
 }
 
 QAction* FrmMDIVelaro::addMenuEntry(QMenu* menu, const QString& objectName, const QString& text,
-                                    void (FrmMDIVelaro::*signal)()) {
+                                    void (FrmMDIVelaro::*signal)(), const QKeySequence& shortcut) {
   QAction* entry = menu->addAction(text);
   entry->setObjectName(objectName);
+  entry->setShortcut(shortcut);
   connect(entry, &QAction::triggered, this, signal);
   return entry;
 }
@@ -182,12 +184,13 @@ void FrmMDIVelaro::buildMenu() {
   filesMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
   filesMenu_->setObjectName(QStringLiteral("mnuFiles"));
   addMenuEntry(filesMenu_, QStringLiteral("mnuInOut"), QStringLiteral("&Indikation"), &FrmMDIVelaro::inOutRequested);
-  reportEntries_ = {addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
-                                 &FrmMDIVelaro::reportPrintRequested),
-                    addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"),
-                                 QStringLiteral("Bericht als &PDF speichern …"), &FrmMDIVelaro::reportPdfRequested),
-                    addMenuEntry(filesMenu_, QStringLiteral("mnuGdtAnswer"),
-                                 QStringLiteral("Er&gebnis an Praxissoftware"), &FrmMDIVelaro::gdtAnswerRequested)};
+  reportEntries_ = {
+      addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
+                   &FrmMDIVelaro::reportPrintRequested, kReportPrintKey),
+      addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"), QStringLiteral("Bericht als &PDF speichern …"),
+                   &FrmMDIVelaro::reportPdfRequested, kReportPdfKey),
+      addMenuEntry(filesMenu_, QStringLiteral("mnuGdtAnswer"), QStringLiteral("Er&gebnis an Praxissoftware"),
+                   &FrmMDIVelaro::gdtAnswerRequested)};
   setReportAvailable(false);
   addMenuEntry(filesMenu_, QStringLiteral("mnuEnd"), QStringLiteral("Programm&ende"), &FrmMDIVelaro::endRequested);
   connect(filesMenu_, &QMenu::aboutToShow, this, &FrmMDIVelaro::listChildWindows);
@@ -198,10 +201,12 @@ void FrmMDIVelaro::buildMenu() {
   addMenuEntry(info, QStringLiteral("mnuProgramInfo"), QStringLiteral("&Programminfo"),
                &FrmMDIVelaro::programInfoRequested);
   addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
-               &FrmMDIVelaro::explanationRequested);
-  // Ctrl+G: no box of the working window edits with it, and no access key is a control key.
-  addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested)
-      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+               &FrmMDIVelaro::explanationRequested, kExplanationKey);
+  // The working window gives Alt+I to "&Indikation"; F10 reaches the menu as on Windows.
+  auto* toMenu = new QShortcut(Qt::Key_F10, this);
+  connect(toMenu, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(filesMenu_->menuAction()); });
+  addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested,
+               kGazeKey);
 
   // Alt+E stays with the working window's "&Einzelwerte" and "&Ende".
   QMenu* settings = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
@@ -19,6 +20,12 @@ class FrmMDIVelaro : public QMainWindow {
 
  public:
   enum class Border { None, FixedDialog, FixedSingle };
+
+  // Keys that no control of the working window takes, Alt+letter being its access keys.
+  static inline const QKeySequence kExplanationKey{Qt::CTRL | Qt::Key_B};
+  static inline const QKeySequence kReportPrintKey{Qt::CTRL | Qt::Key_P};
+  static inline const QKeySequence kGazeKey{Qt::CTRL | Qt::Key_G};
+  static inline const QKeySequence kReportPdfKey{Qt::CTRL | Qt::SHIFT | Qt::Key_P};
 
   explicit FrmMDIVelaro(QWidget* parent = nullptr);
 
@@ -64,7 +71,8 @@ class FrmMDIVelaro : public QMainWindow {
  private:
   static QRect restoredGeometry(const QRect& screen);
   void fitRestored();
-  QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
+  QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)(),
+                        const QKeySequence& shortcut = {});
   void buildMenu();
   void listChildWindows();
   void present(QMdiSubWindow* child);

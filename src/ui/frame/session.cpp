@@ -118,7 +118,14 @@ void Session::openExplanation() {
   FrmMDIVelaro* frame = ensureFrame();
   if (isOpen(explanation_)) return frame->bringToFront(explanation_);
   QMdiSubWindow* child = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  // The surgeon reads it beside the findings: a click into the working window leaves it in front.
+  child->setWindowFlags(child->windowFlags() | Qt::WindowStaysOnTopHint);
   frame->showChild(child, new FrmExplanation, FrmExplanation::kTwipsGeometry);
+  if (isOpen(inOut_)) {
+    const QRect place = FrmExplanation::placeBeside(inOut_->geometry(), frame->area()->viewport()->size());
+    child->setFixedSize(place.size());
+    child->move(place.topLeft());
+  }
   explanation_ = child;
   refreshExplanation();
 }
@@ -126,7 +133,7 @@ void Session::openExplanation() {
 void Session::refreshExplanation() {
   if (!isOpen(explanation_)) return;
   if (auto* window = qobject_cast<FrmExplanation*>(explanation_->widget()))
-    window->showExplanation(shown_ ? &shown_->explanation : nullptr, shown_ ? shown_->stability : std::nullopt);
+    window->showExplanation(shown_ ? &shown_->explanation : nullptr, shown_ ? shown_->stability : std::nullopt, stale_);
 }
 
 // A snapshot of the findings: opening it again from the menu brings the window up to date.
@@ -153,6 +160,10 @@ void Session::openGaze() {
 void Session::followResults(FrmInOut* form) {
   connect(form, &FrmInOut::resultShown, this, [this](const ShownResult& result) { setShownResult(result); });
   connect(form, &FrmInOut::resultCleared, this, [this] { setShownResult(std::nullopt); });
+  connect(form, &FrmInOut::resultStaleChanged, this, [this](bool stale) {
+    stale_ = stale;
+    showResultState();
+  });
 }
 
 // A closed working window shows no result any more.
@@ -164,24 +175,39 @@ bool Session::eventFilter(QObject* watched, QEvent* event) {
 
 void Session::setShownResult(std::optional<ShownResult> result) {
   shown_ = std::move(result);
+  if (!shown_) stale_ = false;
+  showResultState();
+}
+
+void Session::showResultState() {
   if (frame_) {
-    frame_->setReportAvailable(shown_.has_value());
-    frame_->setStabilityText(
-        shown_ && shown_->stability ? QString::fromStdString(stabilityStatusText(*shown_->stability)) : QString());
+    frame_->setReportAvailable(reportAvailable());
+    frame_->setStabilityText(statusText());
   }
   refreshExplanation();
 }
 
+QString Session::statusText() const {
+  if (!shown_) return {};
+  if (stale_) return staleProposalText();
+  return shown_->stability ? QString::fromStdString(stabilityStatusText(*shown_->stability)) : QString();
+}
+
+bool Session::reportAvailable() const { return shown_ && !stale_; }
+
+// The result as it was computed, with the patient as the boxes name them now.
 ReportContent Session::reportContent() const {
-  return buildReportContent(*shown_, {limitWarningText(), reportDisclaimer()}, QDate::currentDate());
+  ShownResult current = *shown_;
+  if (auto* form = qobject_cast<FrmInOut*>(inOut_ ? inOut_->widget() : nullptr)) form->putPatient(current);
+  return buildReportContent(current, {limitWarningText(), reportDisclaimer()}, QDate::currentDate());
 }
 
 void Session::printReport() {
-  if (shown_) velaro::ui::printReport(frame_, reportContent());
+  if (reportAvailable()) velaro::ui::printReport(frame_, reportContent());
 }
 
 void Session::saveReport() {
-  if (shown_) velaro::ui::saveReport(frame_, reportContent());
+  if (reportAvailable()) velaro::ui::saveReport(frame_, reportContent());
 }
 
 void Session::openRules() {
@@ -258,12 +284,14 @@ void Session::splashClosed() {
   endWhenNoWindowIsLeft();
 }
 
+// Closing the frame ends the program, also while the program information is open over it.
 void Session::frameClosed() {
   frame_ = nullptr;
-  endWhenNoWindowIsLeft();
+  closeSplash();
+  finish();
 }
 
-// A frame closed by its own button leaves the program running while the disclaimer is open.
+// The disclaimer closed before the frame ever opened.
 void Session::endWhenNoWindowIsLeft() {
   if (!handingOver_ && !splash_ && !frame_) finish();
 }

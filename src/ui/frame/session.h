@@ -74,6 +74,9 @@ class Session : public QObject, public WindowHost {
   void closeInOrderAndEnd(std::initializer_list<QPointer<QMdiSubWindow>*> children);
   void followResults(FrmInOut* form);
   void setShownResult(std::optional<ShownResult> result);
+  void showResultState();
+  QString statusText() const;
+  bool reportAvailable() const;
   ReportContent reportContent() const;
   void closeSplash();
   void closeFrame();
@@ -94,6 +97,7 @@ class Session : public QObject, public WindowHost {
   QPointer<QMdiSubWindow> warn3_;
   std::optional<ShownResult> shown_;  // what the working window shows; the report's source
   GdtExchange* gdt_;                  // reads shown_, so it is made after it
+  bool stale_ = false;                // a finding changed since shown_ was computed
   bool handingOver_ = false;          // the disclaimer closes while the frame is about to open
   bool ended_ = false;
 };

@@ -62,29 +62,35 @@ QStringList listOf(const auto& values) { return QStringList(values.begin(), valu
 }  // namespace
 
 FlowBlock titleBlock(const ReportContent& content, double width) {
-  return {mm(10), 0, false, [content, width](QPainter& painter, QPointF at) {
+  return {mm(10), 0, false,
+          [content, width](QPainter& painter, QPointF at) {
             drawText(painter, QRectF(at, QSizeF(width, mm(10))), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("Befundbericht"), reportFont(18), report::kInk);
             const QString right = content.program + QStringLiteral("\nGedruckt am ") + content.printedOn;
             drawText(painter, QRectF(at, QSizeF(width, mm(10))), Qt::AlignRight | Qt::AlignTop, right, reportFont(8),
                      report::kMuted);
-          }};
+          },
+          QStringLiteral("Befundbericht")};
 }
 
 FlowBlock headingBlock(const QString& heading, double width, double spaceBefore) {
-  return {mm(7), spaceBefore, true, [heading, width](QPainter& painter, QPointF at) {
+  return {mm(7), spaceBefore, true,
+          [heading, width](QPainter& painter, QPointF at) {
             drawText(painter, QRectF(at, QSizeF(width, mm(6))), Qt::AlignLeft | Qt::AlignBottom, heading,
                      reportFont(11), report::kInk);
             painter.setPen(QPen(report::kMuted, mm(0.2)));
             painter.drawLine(at + QPointF(0, mm(6.5)), at + QPointF(width, mm(6.5)));
-          }};
+          },
+          heading};
 }
 
 FlowBlock captionBlock(const QString& caption, double width) {
-  return {mm(4), mm(1), true, [caption, width](QPainter& painter, QPointF at) {
+  return {mm(4), mm(1), true,
+          [caption, width](QPainter& painter, QPointF at) {
             drawText(painter, QRectF(at, QSizeF(width, mm(4))), Qt::AlignLeft | Qt::AlignVCenter, caption,
                      reportFont(8), report::kMuted);
-          }};
+          },
+          caption};
 }
 
 std::vector<FlowBlock> labelledRows(const std::vector<LabelledValue>& values, double width) {
@@ -104,7 +110,10 @@ std::vector<FlowBlock> labelledRows(const std::vector<LabelledValue>& values, do
     const double valueWidth = pairWidth - kLabelWidth - mm(2);
     double height = 0;
     for (const LabelledValue& pair : row) height = std::max(height, wrappedHeight(pair.value, valueFont, valueWidth));
-    rows.push_back({height + kRowGap, 0, false, [=](QPainter& painter, QPointF at) {
+    rows.push_back({height + kRowGap,
+                    0,
+                    false,
+                    [=](QPainter& painter, QPointF at) {
                       for (size_t column = 0; column < row.size(); ++column) {
                         const double x = at.x() + pairWidth * static_cast<double>(column);
                         drawText(painter, QRectF(x, at.y(), kLabelWidth, height), Qt::AlignLeft | Qt::AlignTop,
@@ -113,38 +122,51 @@ std::vector<FlowBlock> labelledRows(const std::vector<LabelledValue>& values, do
                                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, row[column].value, valueFont,
                                  report::kInk);
                       }
-                    }});
+                    },
+                    {}});
   }
   return rows;
 }
 
 FlowBlock signsBlock(double width) {
-  return {mm(4), mm(0.5), false, [width](QPainter& painter, QPointF at) {
+  return {mm(4),
+          mm(0.5),
+          false,
+          [width](QPainter& painter, QPointF at) {
             drawText(painter, QRectF(at, QSizeF(width, mm(4))), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Vorzeichen: HD + ET, - XT;  ZD + ExZD, - InZD;  Kopfdrehung und -neigung "
                                     "+ rechts, - links;  Kinn + Hebung, - Senkung"),
                      reportFont(7), report::kMuted);
-          }};
+          },
+          {}};
 }
 
 FlowBlock gazeGridsBlock(const ReportContent& content) {
   const double gridWidth = kRowHeader + kCell * 3;
-  return {kGridTitle + kGridHeader + kGridRow * 3, mm(2), false, [content, gridWidth](QPainter& painter, QPointF at) {
+  return {kGridTitle + kGridHeader + kGridRow * 3,
+          mm(2),
+          false,
+          [content, gridWidth](QPainter& painter, QPointF at) {
             paintGrid(painter, at, QStringLiteral("Horizontaldeviation HD [°]"), kGazeColumns,
                       listOf(content.horizontal), true);
             paintGrid(painter, at + QPointF(gridWidth + kGridGap, 0), QStringLiteral("Vertikaldeviation VD [°]"),
                       kGazeColumns, listOf(content.vertical), true);
             paintGrid(painter, at + QPointF((gridWidth + kGridGap) * 2, 0), QStringLiteral("Zyklo ZD [°]"),
                       {QStringLiteral("geradeaus")}, listOf(content.cyclo), false);
-          }};
+          },
+          {}};
 }
 
 FlowBlock drawingBlock(const ReportContent& content, double width) {
   const OperationDrawing drawing(content.marks);
   const double height = width * drawing.aspectRatio();
-  return {height, mm(2), false, [drawing, width, height](QPainter& painter, QPointF at) {
+  return {height,
+          mm(2),
+          false,
+          [drawing, width, height](QPainter& painter, QPointF at) {
             drawing.paint(painter, QRectF(at, QSizeF(width, height)));
-          }};
+          },
+          {}};
 }
 
 }  // namespace velaro::ui

@@ -4,21 +4,27 @@
 #include "engine/explanation_paragraphs.h"
 #include "engine/stability_text.h"
 #include "program_info.h"
-#include "ui/common/save_dialog.h"
 #include "ui/entry/form_layout.h"
 #include "ui/entry/output_text.h"
+#include "ui/entry/printout.h"
 #include "ui/entry/qt_text.h"
 
 namespace velaro::ui {
 
 namespace {
 
-const QString kNotEntered = QStringLiteral("–");
-
 // A patient box that still holds its placeholder was left empty.
 QString entered(const QString& text, FieldId id) {
   const QString trimmed = text.trimmed();
   return trimmed.isEmpty() || trimmed == qText(field(id).defaultText) ? kNotEntered : trimmed;
+}
+
+// Surname and first name as far as entered.
+QString patientName(const ReportContent& c) {
+  QStringList parts;
+  for (const QString& part : {c.name, c.firstname})
+    if (part != kNotEntered) parts << part;
+  return parts.isEmpty() ? QStringLiteral("Patient nicht angegeben") : parts.join(QStringLiteral(", "));
 }
 
 QString n(int16_t value) { return QString::number(value); }
@@ -121,6 +127,8 @@ ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& 
   c.firstname = entered(shown.firstname, FieldId::firstname);
   c.dateOfBirth = entered(shown.dateOfBirth, FieldId::dobirth);
   c.dateOfExamination = entered(shown.dateOfExamination, FieldId::doexam);
+  c.patient = patientName(c);
+  c.fileName = patientFileName(QStringLiteral("Befundbericht"), shown.record);
   c.horizontal = grid(shown.record, kHorizontal);
   c.vertical = grid(shown.record, kVertical);
   c.cyclo = {n(shown.record.cdo), n(shown.record.cdpp), n(shown.record.cdu)};
@@ -131,11 +139,6 @@ ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& 
   return c;
 }
 
-QString reportFileName(const ReportContent& content) {
-  QStringList parts{QStringLiteral("Befundbericht")};
-  for (const QString& part : {content.name, content.dateOfExamination})
-    if (part != kNotEntered) parts << part;
-  return proposedFileName(parts);
-}
+QString reportTitle(const ReportContent& content) { return QStringLiteral("Befundbericht – ") + content.patient; }
 
 }  // namespace velaro::ui

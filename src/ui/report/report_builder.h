@@ -17,7 +17,7 @@ struct ReportNotices {
 // The report of what the working window shows, printed on `printedOn`.
 ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& notices, const QDate& printedOn);
 
-// "Befundbericht_<Name>_<Untersuchungsdatum>.pdf", leaving out what was not entered.
-QString reportFileName(const ReportContent& content);
+// "Befundbericht – " and the patient, as a document's title.
+QString reportTitle(const ReportContent& content);
 
 }  // namespace velaro::ui

@@ -25,6 +25,9 @@ struct LabelledValue {
 // columns left gaze, straight ahead, right gaze.
 using GazeGrid = std::array<QString, 9>;
 
+// What a report prints for a patient box left empty.
+inline const QString kNotEntered = QStringLiteral("–");
+
 // Everything a report prints, as plain values; the pages are laid out from this alone.
 struct ReportContent {
   QString program;  // name and version
@@ -35,6 +38,8 @@ struct ReportContent {
   QString firstname;
   QString dateOfBirth;
   QString dateOfExamination;
+  QString patient;   // "Name, Vorname" as far as entered, else "Patient nicht angegeben"
+  QString fileName;  // proposed for the PDF
 
   GazeGrid horizontal;
   GazeGrid vertical;

@@ -62,13 +62,22 @@ void ReportPages::addFindings(const ReportContent& content) {
 
 void ReportPages::addProposal(const ReportContent& content) {
   blocks_.push_back(headingBlock(QStringLiteral("Indikationsvorschlag"), kWidth, kSectionSpace));
-  blocks_.push_back(captionBlock(QStringLiteral("Diagnosen und Hinweise"), kWidth));
-  for (const QString& line : content.diagnoses) addParagraph(line, reportFont(9), report::kInk, 0);
-  blocks_.push_back(captionBlock(QStringLiteral("Indikation"), kWidth));
-  for (const QString& line : content.indication) addParagraph(line, reportFont(10), content.indicationColour, mm(0.3));
+  addGroup(captionBlock(QStringLiteral("Diagnosen und Hinweise"), kWidth), content.diagnoses, reportFont(9),
+           report::kInk, 0);
+  addGroup(captionBlock(QStringLiteral("Indikation"), kWidth), content.indication, reportFont(10),
+           content.indicationColour, mm(0.3));
   if (content.warnings.isEmpty()) return;
-  blocks_.push_back(captionBlock(QStringLiteral("Warnhinweise"), kWidth));
-  for (const QString& warning : content.warnings) addParagraph(warning, reportFont(8.5), QColor(0xC0, 0, 0), mm(1));
+  addGroup(captionBlock(QStringLiteral("Warnhinweise"), kWidth), content.warnings, reportFont(8.5), QColor(0xC0, 0, 0),
+           mm(1));
+}
+
+// A heading or caption with its paragraphs; neither it nor the group's last line stands alone.
+void ReportPages::addGroup(FlowBlock title, const QStringList& paragraphs, const QFont& font, const QColor& colour,
+                           double spaceBefore) {
+  blocks_.push_back(std::move(title));
+  const size_t first = blocks_.size();
+  for (const QString& paragraph : paragraphs) addParagraph(paragraph, font, colour, spaceBefore);
+  keepEndsTogether(blocks_, first);
 }
 
 void ReportPages::addDrawing(const ReportContent& content) {
@@ -78,10 +87,16 @@ void ReportPages::addDrawing(const ReportContent& content) {
 }
 
 void ReportPages::addSections(const ReportContent& content) {
-  for (const ReportSection& section : content.extraSections) {
-    blocks_.push_back(headingBlock(section.heading, kWidth, kSectionSpace));
-    for (const QString& paragraph : section.paragraphs) addParagraph(paragraph, reportFont(9.5), report::kInk, mm(2));
-  }
+  for (const ReportSection& section : content.extraSections)
+    addGroup(headingBlock(section.heading, kWidth, kSectionSpace), section.paragraphs, reportFont(9.5), report::kInk,
+             mm(2));
+}
+
+QStringList ReportPages::pageText(int page) const {
+  QStringList lines;
+  for (const PlacedBlock& placed : pages_[static_cast<size_t>(page)])
+    if (!blocks_[placed.index].text.isEmpty()) lines << blocks_[placed.index].text;
+  return lines;
 }
 
 ReportPages::Place ReportPages::drawingPlace() const {
@@ -114,8 +129,9 @@ void ReportPages::paintFooter(QPainter& painter, int page) const {
   drawText(painter, below, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Datum, Unterschrift"), small, report::kMuted);
   const QString number = QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pageCount());
   drawText(painter, below, Qt::AlignRight | Qt::AlignTop, number, reportFont(8), report::kInk);
-  const QString patient = content_.name + QStringLiteral(", ") + content_.firstname +
-                          QStringLiteral(", Untersuchung ") + content_.dateOfExamination;
+  const bool examined = content_.dateOfExamination != kNotEntered;
+  const QString patient =
+      content_.patient + (examined ? QStringLiteral(", Untersuchung ") + content_.dateOfExamination : QString());
   drawText(painter, below.translated(0, -mm(4)), Qt::AlignRight | Qt::AlignTop, patient, small, report::kMuted);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 #include <vector>
 
 #include "ui/report/page_flow.h"
@@ -26,6 +27,8 @@ class ReportPages {
     QRectF rect;
   };
   Place drawingPlace() const;
+  // The texts of a page's lines, headings and captions, top to bottom.
+  QStringList pageText(int page) const;
 
   void paintPage(QPainter& painter, int page) const;
 
@@ -34,6 +37,8 @@ class ReportPages {
   void addProposal(const ReportContent& content);
   void addDrawing(const ReportContent& content);
   void addSections(const ReportContent& content);
+  void addGroup(FlowBlock title, const QStringList& paragraphs, const QFont& font, const QColor& colour,
+                double spaceBefore);
   void addParagraph(const QString& text, const QFont& font, const QColor& colour, double spaceBefore);
   void paintFooter(QPainter& painter, int page) const;
 
