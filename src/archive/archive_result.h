@@ -32,7 +32,9 @@ class Result {
   const T& value() const { return std::get<0>(state_); }
   T& value() { return std::get<0>(state_); }
   const T& operator*() const { return value(); }
+  T& operator*() { return value(); }
   const T* operator->() const { return &value(); }
+  T* operator->() { return &value(); }
   const ArchiveError& error() const { return std::get<1>(state_); }
 
  private:

@@ -76,8 +76,11 @@ struct StoredResult {
   std::vector<Operations> alternatives;  // the stability's alternatives, in their order
   std::string explanationJson;           // empty: none was computed
   std::string stabilityJson;             // empty: none was computed
-  bool operator==(const StoredResult&) const = default;
 };
+
+// Equal as the archive keeps them: every value but an operation's `cells`.
+bool sameStored(const ProposedOperation& a, const ProposedOperation& b);
+bool sameStored(const StoredResult& a, const StoredResult& b);
 
 // An examination to save. `record` holds the findings, the diagnosis group and the patient's name, first
 // name, birth date and examination date (all three dates must be set).
