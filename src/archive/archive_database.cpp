@@ -38,7 +38,8 @@ Result<std::unique_ptr<ArchiveDatabase>> ArchiveDatabase::open(const ArchiveLoca
   if (local && !create && !localFileExists(location.file)) return std::unique_ptr<ArchiveDatabase>();
   if (local && create) {
     if (Outcome made = createLocalFile(location.file); !made)
-      return ArchiveError{made.error().kind, archiveMessage(kOpening, location, made.error().message)};
+      return ArchiveError{made.error().kind, archiveMessage(QStringLiteral("Das Archiv konnte nicht angelegt werden"),
+                                                            location, made.error().message)};
   }
   std::unique_ptr<ArchiveDatabase> archive(new ArchiveDatabase(location, local ? Dialect::Sqlite : Dialect::Postgres));
   if (Outcome connected = archive->connect(create); !connected) return connected.error();

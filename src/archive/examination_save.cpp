@@ -26,16 +26,16 @@ std::optional<QString> missingForSave(const CaseRecord& r) {
 
 Result<PatientId> patientFor(ArchiveDatabase& db, const ExaminationDraft& d) {
   const QString surname = QString::fromStdString(d.record.name), first = QString::fromStdString(d.record.firstname);
-  const QString number = d.practiceNumber ? QString::fromStdString(*d.practiceNumber) : QString();
+  const QVariant number =
+      d.practiceNumber ? QVariant(QString::fromStdString(*d.practiceNumber)) : QVariant(QMetaType::fromType<QString>());
   Binds identity = {
       {":surname", surname}, {":first", first}, {":birth", isoDate(*d.record.dobirth)}, {":number", number}};
   Result<QSqlQuery> found = db.run(QStringLiteral("SELECT id FROM patient WHERE surname = :surname AND first_name = "
                                                   ":first AND birth_date = :birth AND "
-                                                  "COALESCE(practice_number, '') = :number"),
+                                                  "practice_number IS NOT DISTINCT FROM :number"),
                                    identity, kSaving);
   if (!found) return found.error();
   if (found->next()) return PatientId{found.value().value(0).toLongLong()};
-  identity.back().second = d.practiceNumber ? QVariant(number) : QVariant(QMetaType::fromType<QString>());
   identity.insert(identity.end(), {{":surnameKey", surname.toCaseFolded()}, {":firstKey", first.toCaseFolded()}});
   if (db.dialect() == Dialect::Sqlite) identity.emplace_back(":author", db.systemUser());
   Result<QSqlQuery> made =
@@ -110,14 +110,16 @@ Result<RevisionId> insertRevision(ArchiveDatabase& db, const ExaminationDraft& d
       {":colour", colourKey(r.colour)},
       {":warnings", QString::fromStdString(warningsJson(r))},
       {":explanation", QString::fromStdString(r.explanationJson)},
-      {":stability", QString::fromStdString(r.stabilityJson)}};
+      {":stability", QString::fromStdString(r.stabilityJson)},
+      {":alternatives", static_cast<int>(r.alternatives.size())}};
   if (db.dialect() == Dialect::Sqlite) binds.emplace_back(":author", db.systemUser());
   Result<QSqlQuery> q = db.run(
       QStringLiteral("INSERT INTO examination_revision(examination_id, revision_no, patient_id, exam_date, diag_group, "
                      "findings, follows_operation_id, program_version, hinweis, indikation, colour, warnings, "
-                     "explanation_json, stability_json%1) VALUES (:examination, :revisionNo, :patient, :examDate, "
+                     "explanation_json, stability_json, alternative_count%1) VALUES (:examination, :revisionNo, "
+                     ":patient, :examDate, "
                      ":group, :findings, :follows, :version, :hinweis, :indikation, :colour, :warnings, :explanation, "
-                     ":stability%2) RETURNING id")
+                     ":stability, :alternatives%2) RETURNING id")
           .arg(authorColumn(db.dialect(), "saved"), authorValue(db.dialect())),
       binds, kSaving);
   // Two workstations saving the same revision at once: the unique key lets only the first in.

@@ -58,6 +58,8 @@ Result<std::vector<QString>> rowsOf(ArchiveDatabase& db, const QString& sql, con
   if (!q) return q.error();
   std::vector<QString> out;
   while (q->next()) {
+    // integrity_check says "ok" in a row of its own when it finds nothing.
+    if (q->record().count() == 1 && q->value(0).toString() == QLatin1String("ok")) continue;
     QString line = format;
     for (int i = 0; i < q->record().count(); ++i) line = line.arg(q.value().value(i).toString());
     out.push_back(line);
@@ -90,8 +92,7 @@ Result<IntegrityReport> checkDatabase(ArchiveDatabase& db) {
   for (const auto& [sql, format] : checks) {
     Result<std::vector<QString>> found = rowsOf(db, sql, format);
     if (!found) return found.error();
-    for (const QString& problem : *found)
-      if (problem != QLatin1String("Prüfung der Datei: ok")) report.problems.push_back(problem);
+    report.problems.insert(report.problems.end(), found->begin(), found->end());
   }
   report.ok = report.problems.empty();
   return report;

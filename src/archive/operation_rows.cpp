@@ -80,19 +80,17 @@ Outcome readProposedOperations(ArchiveDatabase& db, RevisionId revision, StoredR
                                {{":revision", QVariant::fromValue(revision.value)}}, what);
   if (!q) return q.error();
   result.proposal.clear();
-  result.alternatives.clear();
   while (q->next()) {
     const int alternative = q.value().value(0).toInt();
     const std::optional<OperationPlace> place = readPlace(q.value(), 1);
-    if (!place || alternative < 0) return db.failure(kUnreadable, what);
+    if (!place || alternative < 0 || static_cast<std::size_t>(alternative) > result.alternatives.size())
+      return db.failure(kUnreadable, what);
     ProposedOperation o{place->eye,       place->muscle, place->kind, place->part,
                         place->direction, place->amount, {},          q.value().value(7).toString().toStdString()};
     if (alternative == 0) {
       result.proposal.push_back(std::move(o));
       continue;
     }
-    if (static_cast<std::size_t>(alternative) > result.alternatives.size())
-      result.alternatives.resize(static_cast<std::size_t>(alternative));
     result.alternatives[static_cast<std::size_t>(alternative - 1)].push_back(std::move(o));
   }
   return Done{};

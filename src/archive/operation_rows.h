@@ -9,6 +9,7 @@ namespace velaro::archive {
 // The proposal (alternative 0) and the stability's alternatives (1, 2, …) of a revision.
 Outcome insertProposedOperations(ArchiveDatabase& db, RevisionId revision, const StoredResult& result,
                                  const QString& what);
+// `result.alternatives` holds as many lists as the revision has alternatives.
 Outcome readProposedOperations(ArchiveDatabase& db, RevisionId revision, StoredResult& result, const QString& what);
 
 Outcome insertPerformedOperations(ArchiveDatabase& db, OperationRevisionId revision,

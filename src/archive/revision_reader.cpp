@@ -1,5 +1,7 @@
 #include "archive/revision_reader.h"
 
+#include <algorithm>
+
 #include "archive/record_codec.h"
 
 namespace velaro::archive {
@@ -7,7 +9,8 @@ namespace velaro::archive {
 const QString kRevisionColumns = QStringLiteral(
     "r.id, r.examination_id, r.revision_no, r.patient_id, r.exam_date, r.diag_group, r.findings, "
     "r.follows_operation_id, r.program_version, r.hinweis, r.indikation, r.colour, r.warnings, r.explanation_json, "
-    "r.stability_json, r.saved_by, r.saved_at, p.surname, p.first_name, p.birth_date, p.practice_number");
+    "r.stability_json, r.saved_by, r.saved_at, p.surname, p.first_name, p.birth_date, p.practice_number, "
+    "r.alternative_count");
 
 const QString kLatestOnly = QStringLiteral(
     "r.revision_no = (SELECT MAX(x.revision_no) FROM examination_revision x WHERE x.examination_id = "
@@ -61,6 +64,7 @@ Result<StoredExamination> revisionFromRow(ArchiveDatabase& db, const QSqlQuery& 
   if (!row.value(7).isNull()) e.follows = OperationId{row.value(7).toLongLong()};
   e.programVersion = text(row, 8);
   e.saved = savedFrom(row.value(15), row.value(16));
+  e.result.alternatives.resize(static_cast<std::size_t>(std::max(0, row.value(21).toInt())));
   std::optional<QString> bad = readRecord(row, e);
   if (!bad) bad = readResult(row, e.result);
   if (bad) return db.failure(*bad, what);

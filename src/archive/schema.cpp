@@ -31,7 +31,8 @@ std::vector<TableDefinition> versionOneTables() {
        "patient_id BIGINT NOT NULL REFERENCES patient(id), exam_date TEXT NOT NULL, diag_group TEXT NOT NULL, "
        "findings TEXT NOT NULL, follows_operation_id BIGINT NULL REFERENCES operation(id), "
        "program_version TEXT NOT NULL, hinweis TEXT NOT NULL, indikation TEXT NOT NULL, colour TEXT NOT NULL, "
-       "warnings TEXT NOT NULL, explanation_json TEXT NOT NULL, stability_json TEXT NOT NULL, " +
+       "warnings TEXT NOT NULL, explanation_json TEXT NOT NULL, stability_json TEXT NOT NULL, "
+       "alternative_count INTEGER NOT NULL, " +
            kSaved + ", UNIQUE(examination_id, revision_no)"},
       {"proposed_operation", "",
        "revision_id BIGINT NOT NULL REFERENCES examination_revision(id), alternative INTEGER NOT NULL, "
