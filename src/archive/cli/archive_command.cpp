@@ -1,6 +1,5 @@
 #include "archive/cli/archive_command.h"
 
-#include <QSettings>
 #include <optional>
 #include <string>
 
@@ -144,8 +143,7 @@ int runCheck(Archive& archive, Output& output) {
 
 ArchiveLocation chosenLocation(const Call& call) {
   if (call.location) return *call.location;
-  QSettings settings;
-  return archiveLocationFromSettings(settings);
+  return archiveLocationFromSettings(*programSettings());
 }
 
 }  // namespace
