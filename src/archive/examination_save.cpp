@@ -5,6 +5,7 @@
 #include "archive/operation_rows.h"
 #include "archive/record_codec.h"
 #include "archive/revision_lookup.h"
+#include "archive/save_steps.h"
 #include "program_info.h"
 
 namespace velaro::archive {
@@ -118,7 +119,7 @@ Result<RevisionId> insertRevision(ArchiveDatabase& db, const ExaminationDraft& d
       {":group", groupKey(d.record.diagGroup)},
       {":findings", QString::fromStdString(findingsJson(d.record))},
       {":follows", d.follows ? QVariant::fromValue(d.follows->value) : QVariant(QMetaType::fromType<qlonglong>())},
-      {":version", QString::fromLatin1(kVersionText)},
+      {":version", QString::fromStdString(d.programVersion.empty() ? std::string(kVersionText) : d.programVersion)},
       {":hinweis", QString::fromStdString(r.hinweis)},
       {":indikation", QString::fromStdString(r.indikation)},
       {":colour", colourKey(r.colour)},
@@ -142,7 +143,11 @@ Result<RevisionId> insertRevision(ArchiveDatabase& db, const ExaminationDraft& d
   return RevisionId{q.value().value(0).toLongLong()};
 }
 
-Result<SavedRevision> saveInTransaction(ArchiveDatabase& db, const ExaminationDraft& d) {
+}  // namespace
+
+Result<SavedRevision> saveExaminationStep(ArchiveDatabase& db, const ExaminationDraft& d) {
+  if (std::optional<QString> missing = missingForSave(d.record))
+    return ArchiveError{ArchiveError::Kind::Refused, *missing};
   if (d.follows)
     if (Outcome ok = checkFollowUp(db, *d.follows, *d.record.doexam); !ok) return ok.error();
   Result<PatientId> patient = patientFor(db, d);
@@ -157,14 +162,13 @@ Result<SavedRevision> saveInTransaction(ArchiveDatabase& db, const ExaminationDr
   return SavedRevision{*patient, *examination, *revision, *revisionNo};
 }
 
-}  // namespace
-
 Result<SavedRevision> Archive::saveExamination(const ExaminationDraft& draft) {
+  // Refused before the archive is opened: a refused first save makes no file.
   if (std::optional<QString> missing = missingForSave(draft.record))
     return ArchiveError{ArchiveError::Kind::Refused, *missing};
   Result<ArchiveDatabase*> db = database(true);
   if (!db) return db.error();
-  return (*db)->inTransaction<SavedRevision>(kSaving, [&] { return saveInTransaction(**db, draft); });
+  return (*db)->inTransaction<SavedRevision>(kSaving, [&] { return saveExaminationStep(**db, draft); });
 }
 
 }  // namespace velaro::archive
