@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool wmctrl openbox x11-utils
   librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db lintian
   poppler-utils libboost-dev
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
   "$@"
 )
 missing=()
