@@ -1,6 +1,5 @@
 #include "archive/archive_settings.h"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "archive/archive.h"
@@ -27,7 +26,8 @@ QString ArchiveLocation::describe() const {
 }
 
 std::unique_ptr<QSettings> programSettings() {
-  return std::make_unique<QSettings>(QStringLiteral("VELARO"), QCoreApplication::applicationName());
+  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velaro"),
+                                     QStringLiteral("velaro"));
 }
 
 ArchiveLocation archiveLocationFromSettings(QSettings& settings) {

@@ -7,8 +7,9 @@
 
 namespace velaro::archive {
 
-// The program's settings file, ~/.config/VELARO/<application name>.conf, which the desktop program and
-// velaro-archive share (the application's name must be set first).
+// The program's settings file, ~/.config/velaro/velaro.conf (below $XDG_CONFIG_HOME where set), which the
+// desktop program and velaro-archive share; an administrator's /etc/xdg/velaro/velaro.conf supplies what
+// the user's file does not hold.
 std::unique_ptr<QSettings> programSettings();
 
 // The archive chosen under "Einstellungen › Archiv", in the program's settings (group "Archiv"; keys

@@ -1,10 +1,9 @@
 #include "ui/common/program_settings.h"
 
+#include "archive/archive_settings.h"
+
 namespace velaro::ui {
 
-std::unique_ptr<QSettings> openProgramSettings() {
-  return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velaro"),
-                                     QStringLiteral("velaro"));
-}
+std::unique_ptr<QSettings> openProgramSettings() { return archive::programSettings(); }
 
 }  // namespace velaro::ui

@@ -5,8 +5,7 @@
 
 namespace velaro::ui {
 
-// The program's settings file, ~/.config/velaro/velaro.conf (below $XDG_CONFIG_HOME where set); an
-// administrator's /etc/xdg/velaro/velaro.conf supplies what the user's file does not hold.
+// The program's one settings file, shared with velaro-archive (archive::programSettings).
 std::unique_ptr<QSettings> openProgramSettings();
 
 }  // namespace velaro::ui
