@@ -63,7 +63,6 @@ FinishingOutcome countRecti(ResultStore& s) {
   return outcome;
 }
 
-
 // Cells the finishing does not examine: the anterior part of a rectus, a suture on an oblique.
 bool examined(Table table, int muscle) {
   if (table == Table::Anterior) return muscle >= OblSuperior;

@@ -10,7 +10,6 @@ namespace velaro {
 
 namespace {
 
-
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
 // Built once: the lines are composed on every run.

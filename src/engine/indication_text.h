@@ -2,8 +2,8 @@
 
 #include <array>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "casedata/case_record.h"
 #include "casedata/result_store.h"
@@ -29,7 +29,6 @@ inline constexpr std::string_view kPlicationWord = "Faltung";
 
 // "RA" or "LA", the eye an operation line begins with.
 constexpr std::string_view eyeLabel(int eye) { return eye == RightEye ? "RA" : "LA"; }
-
 
 // Marks negligible deviations as considered.
 void markNegligibleAsConsidered(const CaseRecord& record, ResultStore& store);

@@ -175,8 +175,8 @@ TEST(OperationMark, ReadsAWordOnlyWhole) {
 }
 
 bool operated(const ResultStore& s, int muscle, int eye) {
-  return s.doses.doseMain(muscle, eye) != 0 || s.doses.doseAnterior(muscle, eye) != 0 || s.doses.doseFaden(muscle, eye) != 0 ||
-         s.doses.doseShift(muscle, eye) != 0;
+  return s.doses.doseMain(muscle, eye) != 0 || s.doses.doseAnterior(muscle, eye) != 0 ||
+         s.doses.doseFaden(muscle, eye) != 0 || s.doses.doseShift(muscle, eye) != 0;
 }
 
 // Over whole records: each line of the indication text marks a muscle, and the marked muscles are
