@@ -20,47 +20,67 @@ server=""
 manager=""
 cleanup() {
   status=$?
-  [ -n "$manager" ] && kill "$manager" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  wait 2>/dev/null
+  stop_server 2>/dev/null
   rm -rf "$work"
   exit "$status"
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 
-mkfifo "$work/display" || exit 1
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
-server=$!
-# Blocks until the server writes its display number, or ends without one.
-read -r number <"$work/display"
-if [ -z "$number" ]; then
-  echo "Xvfb did not start:"
-  cat "$work/server.log"
-  exit 1
-fi
-DISPLAY=":$number"
-export DISPLAY
-unset XAUTHORITY
+# Starts the server; sets DISPLAY once it accepts connections.
+start_server() {
+  rm -f "$work/display"
+  mkfifo "$work/display" || exit 1
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
+  server=$!
+  # Blocks until the server writes its display number, or ends without one.
+  read -r number <"$work/display"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start:"
+    cat "$work/server.log"
+    exit 1
+  fi
+  DISPLAY=":$number"
+  export DISPLAY
+}
 
 # Up: the root window names a check window and lists the maximised states the program asks for.
 manager_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
     xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
 }
-if [ -n "$window_manager" ]; then
+
+# Waits up to 60 s for the manager's marks; fails when it ends before.
+start_manager() {
   "$window_manager" --sm-disable >"$work/manager.log" 2>&1 &
   manager=$!
   tries=0
   until manager_ready; do
-    if ! kill -0 "$manager" 2>/dev/null || [ "$tries" -ge 600 ]; then
-      echo "$window_manager did not come up on $DISPLAY:"
-      cat "$work/manager.log"
-      exit 1
-    fi
+    kill -0 "$manager" 2>/dev/null && [ "$tries" -lt 600 ] || return 1
     tries=$((tries + 1))
     sleep 0.1
   done
-fi
+}
+
+stop_server() {
+  kill $manager $server 2>/dev/null
+  wait
+  manager=""
+  server=""
+}
+
+unset XAUTHORITY
+start_server
+# A display number another test's server has just given up can be unreachable for a moment (seen
+# once in many parallel runs): a manager that cannot reach the server is tried on a new one.
+attempt=1
+while [ -n "$window_manager" ] && ! start_manager; do
+  echo "$window_manager did not come up on $DISPLAY:"
+  cat "$work/manager.log" "$work/server.log"
+  [ "$attempt" -ge 3 ] && exit 1
+  attempt=$((attempt + 1))
+  stop_server
+  start_server
+done
 
 timeout 150 "$@"
