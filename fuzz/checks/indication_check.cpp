@@ -7,6 +7,7 @@
 #include "finishing_check.h"
 #include "fuzz_checks.h"
 #include "invariant.h"
+#include "reason_checks.h"
 #include "window_limits.h"
 
 namespace velaro::fuzz {
@@ -114,6 +115,19 @@ void requireSameResult(const RunResult& first, const RunResult& again, const cha
   require(differs.empty(), [&] { return std::string(what) + " differs from the first run in " + differs; });
 }
 
+// The run once more with its explanation, which must not change it, then the explanation and the
+// stability checked by their rules.
+void checkReasons(const FuzzCase& c, const RunResult& first) {
+  CaseRecord record = c.record;
+  Explanation explanation;
+  RunResult explained{Indication(record, c.hideLimitWarning, {}, &explanation), 0, 0};
+  explained.alra = record.alra;
+  explained.alla = record.alla;
+  requireSameResult(first, explained, "the run with its explanation");
+  checkExplanation(record, explained.out, explanation);
+  checkStability(c.record, c.hideLimitWarning, first.out);
+}
+
 }  // namespace
 
 void checkIndicationInput(const uint8_t* data, size_t size) {
@@ -129,6 +143,7 @@ void checkIndicationInput(const uint8_t* data, size_t size) {
   const std::string& eye = first.out.store.augStr;
   requireSameResult(first, run(c.record, eye, c.hideLimitWarning), "the same case after a run");
   requireSameResult(first, run(record, eye, c.hideLimitWarning), "the record the first run left");
+  checkReasons(c, first);
 }
 
 }  // namespace velaro::fuzz

@@ -47,6 +47,15 @@ inline std::vector<std::string> wordsOf(const std::string& text) {
   return words;
 }
 
+// The object the command writes for one case of FIELD=VALUE words, run with one flag first.
+inline nlohmann::json caseObject(const std::string& flag, const std::string& words) {
+  std::vector<std::string> args{flag};
+  for (const std::string& word : wordsOf(words)) args.push_back(word);
+  const CommandRun run = runCommand(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  return nlohmann::json::parse(run.out);
+}
+
 // Each batch output line against its expectation: an error object as written, or the FIELD=VALUE
 // words of a case, whose line must hold the same result as the single case of those words.
 inline void expectBatchLines(const std::string& out, const std::vector<std::string>& expected) {

@@ -44,6 +44,17 @@ outer_geometry() {
 }
 restored_as_expected() { [ "$(outer_geometry)" = "$expected" ]; }
 
+# Restores the frame; settled means still the same a moment after it was first right.
+restore_and_check() {
+  wmctrl -ir "$frame" -b remove,maximized_vert,maximized_horz
+  if wait_for restored_as_expected && sleep 0.5 && restored_as_expected; then
+    echo "start $start: $1 to $(outer_geometry)"
+  else
+    echo "start $start: $1 to $(outer_geometry), expected $expected"
+    failed=1
+  fi
+}
+
 manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 if ! wait_for manager_running; then
   echo "no window manager on the display"
@@ -68,12 +79,13 @@ while [ "$start" -le "$starts" ]; do
     kill "$pid"
     exit 1
   fi
-  wmctrl -ir "$frame" -b remove,maximized_vert,maximized_horz
-  # Settled: still the same a moment after it was first right.
-  if wait_for restored_as_expected && sleep 0.5 && restored_as_expected; then
-    echo "start $start: restored to $(outer_geometry)"
+  restore_and_check "restored"
+  # Maximised and restored once more, as the title-bar button does it again: the same again.
+  wmctrl -ir "$frame" -b add,maximized_vert,maximized_horz
+  if wait_for frame_shown; then
+    restore_and_check "restored again"
   else
-    echo "start $start: restored to $(outer_geometry), expected $expected"
+    echo "start $start: not maximised again"
     failed=1
   fi
   wmctrl -ic "$frame"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,4 +78,3 @@ inline velaro::CaseRecord randomRecord(std::mt19937& random) {
   }
   return r;
 }
-

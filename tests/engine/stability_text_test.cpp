@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "case_builder.h"
+
 namespace velaro {
 namespace {
 
@@ -86,6 +90,46 @@ TEST(StabilitySection, NamesEachGridCellByItsRowAndColumn) {
       {FieldId::vdli, "VD Linksblick"},     {FieldId::cdpp, "ZD Primärposition"}, {FieldId::hdre, "HD Rechtsblick"},
       {FieldId::hdliu, "HD Linksabblick"},  {FieldId::vdu, "VD Abblick"},         {FieldId::vdreu, "VD Rechtsabblick"},
       {FieldId::alra, "Achsenlänge R Auge"}};
+  for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
+}
+
+using R = CaseRecord;
+
+// A real variation of a case names its field by the working window's label: elevation and depression
+// in a vertical deviation of 10° (the excursions count as limited below 6 and 9), a chin position
+// operated above 9°.
+TEST(StabilitySection, NamesTheVariedFieldAsTheWindowLabelsIt) {
+  const CaseRecord vertical = with({}, {{&R::vdpp, 10}, {&R::vdo, 10}, {&R::vdu, 10}, {&R::vdli, 10}, {&R::vdre, 10}});
+  const std::vector<std::pair<CaseRecord, std::string>> cases = {
+      {with(vertical, {{&R::raauf, 6}}), "bei raauf 5 statt 6 (Hebung rechtes Auge)"},
+      {with(vertical, {{&R::laauf, 6}}), "bei laauf 5 statt 6 (Hebung linkes Auge)"},
+      {with(vertical, {{&R::raabw, 9}}), "bei raabw 8 statt 9 (Senkung rechtes Auge)"},
+      {with(vertical, {{&R::laabw, 9}}), "bei laabw 8 statt 9 (Senkung linkes Auge)"},
+      {with({}, {{&R::zvert, 8}}), "bei zvert 10 statt 8 (Kopfhaltung Kinnhebung/-senkung)"},
+  };
+  for (const auto& [record, via] : cases) {
+    const StabilitySection section = stabilitySection(computeStability(record, false));
+    const bool named = std::any_of(section.paragraphs.begin(), section.paragraphs.end(),
+                                   [&](const StabilityParagraph& p) { return p.via == via; });
+    EXPECT_TRUE(named) << via << "\n" << section.text();
+  }
+}
+
+// The fields outside the grid as the working window labels them.
+TEST(StabilitySection, NamesEachFieldOutsideTheGridAsTheWindowDoes) {
+  const std::vector<std::pair<FieldId, std::string>> cases = {{FieldId::hdn, "HD Nähe"},
+                                                              {FieldId::alla, "Achsenlänge L Auge"},
+                                                              {FieldId::raabd, "Abduktion rechtes Auge"},
+                                                              {FieldId::raadd, "Adduktion rechtes Auge"},
+                                                              {FieldId::laabd, "Abduktion linkes Auge"},
+                                                              {FieldId::laadd, "Adduktion linkes Auge"},
+                                                              {FieldId::raauf, "Hebung rechtes Auge"},
+                                                              {FieldId::laauf, "Hebung linkes Auge"},
+                                                              {FieldId::raabw, "Senkung rechtes Auge"},
+                                                              {FieldId::laabw, "Senkung linkes Auge"},
+                                                              {FieldId::zhorz, "Kopfhaltung Drehung"},
+                                                              {FieldId::zvert, "Kopfhaltung Kinnhebung/-senkung"},
+                                                              {FieldId::zneig, "Kopfhaltung Neigung"}};
   for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
 }
 

@@ -399,6 +399,56 @@ class FrameLifecycleTest : public QObject {
     QVERIFY(session.frame() != nullptr && session.frame()->isVisible());  // "Ende" was not pressed
   }
 
+  // A second "&Begründung" brings the open window to the front instead of opening another; once
+  // closed, it opens again with the result shown.
+  void explanationOpenedTwiceIsOneWindow() {
+    Session session;
+    session.start();
+    clickLabel(session.splash());
+    FrmMDIVelaro* frame = session.frame();
+    FrmInOut* form = workingWindow(*frame);
+    typeInto(form, "txtHDPP", "20");
+    form->findChild<QPushButton*>(QStringLiteral("cmdIndication"))->click();
+    trigger(*frame, "mnuExplanation");
+    trigger(*frame, "mnuRules");
+    trigger(*frame, "mnuExplanation");
+    QCOMPARE(openChildren(*frame), (QStringList{"frmInOut", "frmExplanation", "frmRules"}));
+    auto* window = frame->findChild<FrmExplanation*>();
+    QCOMPARE(frame->area()->activeSubWindow()->widget(), window);
+    const QString shown = window->text();
+    QVERIFY2(shown.contains(QStringLiteral("Stabilität")), qPrintable(shown));
+
+    window->parentWidget()->close();
+    discardClosedWindows();
+    trigger(*frame, "mnuExplanation");
+    QCOMPARE(openChildren(*frame), (QStringList{"frmInOut", "frmRules", "frmExplanation"}));
+    QCOMPARE(frame->findChild<FrmExplanation*>()->text(), shown);
+  }
+
+  // Tab and Shift+Tab go round the disclaimer's controls and back to the acknowledgement, which Enter
+  // still presses; the focus never leaves the window.
+  void tabGoesRoundTheDisclaimer() {
+    Session session;
+    session.start();
+    QWidget* splash = session.splash();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    QWidget* label = splash->findChild<QWidget*>(QStringLiteral("lblKeyPress"));
+    for (Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+      QStringList visited;
+      do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, direction);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->window(), splash);
+        visited << QApplication::focusWidget()->objectName();
+      } while (QApplication::focusWidget() != label && visited.size() < 10);
+      // The disclaimer's text, read-only, takes the focus so that its keys scroll it, and gives it on.
+      QCOMPARE(visited, (QStringList{"txtDisclaimer", "lblKeyPress"}));
+      QVERIFY(session.frame() == nullptr);
+    }
+    QTest::keyClick(label, Qt::Key_Return);
+    QVERIFY(session.frame() != nullptr);
+  }
+
   void indicationEntryReopensAClosedWorkingWindowFresh() {
     Session session;
     session.start();

@@ -114,7 +114,9 @@ void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pab
 }  // namespace
 
 void esopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(ctx, "esopar", {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(
+      ctx, "esopar",
+      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
   ctx.DiagString.clear();
   ctx.store.diagnosisLines.restart();
   if (contradictorySides(ctx, f)) {
@@ -175,7 +177,8 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
 }
 
 void nviea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(ctx, "nviea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(
+      ctx, "nviea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
   ctx.setEyeFromAugStr();
   if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.eyeIdx);
   if (side.hdpp > 8 || side.pabd < 6) {
@@ -194,7 +197,9 @@ void duanetba(RunContext& ctx, Field hdpp) {
 }
 
 void duanetea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(ctx, "duanetea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(
+      ctx, "duanetea",
+      {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
   ctx.setEyeFromAugStr();
   const int eye = ctx.eyeIdx;
   if (side.hdadd < -10 || side.padd < 6) {

@@ -49,7 +49,9 @@ void operateOtherEye(RunContext& ctx, int angle, int padd, int npabd) {
 }  // namespace
 
 void exopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(ctx, "exopar", {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(
+      ctx, "exopar",
+      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
   if (adductsNormally(f.raadd) && adductsNormally(f.laadd)) {
     ctx.DiagString = kNormalAdduction;
     ctx.store.diagnosisFound = true;

@@ -81,7 +81,9 @@ void dissvd(RunContext& ctx, Field hdo, Field hdu) {
 }
 
 void surso(RunContext& ctx, const ObliqueSide& eye) {
-  RoutineScope scope(ctx, "surso", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  RoutineScope scope(ctx, "surso",
+                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
+                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
   ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
@@ -101,7 +103,9 @@ void surso(RunContext& ctx, const ObliqueSide& eye) {
 }
 
 void deorso(RunContext& ctx, const ObliqueSide& eye) {
-  RoutineScope scope(ctx, "deorso", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  RoutineScope scope(ctx, "deorso",
+                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
+                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
   ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
@@ -120,7 +124,9 @@ void deorso(RunContext& ctx, const ObliqueSide& eye) {
 }
 
 void nivea(RunContext& ctx, const ObliqueSide& eye) {
-  RoutineScope scope(ctx, "nivea", {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd, &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+  RoutineScope scope(ctx, "nivea",
+                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
+                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
   ctx.setEyeFromAugStr();
   if (eye.zdpp <= 0 || (eye.vert >= 0 && eye.neig == 0))
     ctx.DiagString = "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!";

@@ -155,7 +155,9 @@ void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu) {
 }
 
 void niiipv(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(ctx, "niiipv", {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(
+      ctx, "niiipv",
+      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
   ctx.setEyeFromAugStr();
   if (sgn(side.vdo) != sgn(side.vdu)) {
     ctx.DiagString += kLineBreak + std::string("=> Blowout-Fraktur oder restriktiver Strabismus") + " " + ctx.augStr;
@@ -168,7 +170,9 @@ void niiipv(RunContext& ctx, const RectusSide& side) {
 }
 
 void blowout(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(ctx, "blowout", {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(
+      ctx, "blowout",
+      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
   if (std::abs(side.vdpp) <= 5)
     fellowEyeSuture(ctx, side);
   else
@@ -177,7 +181,9 @@ void blowout(RunContext& ctx, const RectusSide& side) {
 }
 
 void niiipeo(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(ctx, "niiipeo", {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(
+      ctx, "niiipeo",
+      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
   int affected = eyeOf(ctx.augStr);
   if (side.psenk > 5 && side.pheb > 3)
     excursionsPreserved(ctx, side.vdo, side.vdpp, side.vdu, affected);

@@ -135,6 +135,17 @@ std::optional<QMargins> frameExtents(const QWidget& window) {
   return QMargins(scaled(border[0]), scaled(border[2]), scaled(border[1]), scaled(border[3]));
 }
 
+bool maximisedOnDisplay(const QWidget& window) {
+  xcb_connection_t* connection = xConnection();
+  if (!connection || !window.internalWinId()) return window.isMaximized();
+  constexpr uint32_t kMostStates = 32;
+  const PropertyReply reply = property(connection, static_cast<xcb_window_t>(window.internalWinId()),
+                                       atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, kMostStates);
+  const std::span<const xcb_atom_t> states = values<xcb_atom_t>(reply);
+  return std::ranges::count(states, atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) > 0 ||
+         std::ranges::count(states, atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")) > 0;
+}
+
 bool isFrameExtentsChange(const QByteArray& eventType, const void* message) {
   xcb_connection_t* connection = xConnection();
   if (!connection || eventType != "xcb_generic_event_t") return false;

@@ -21,6 +21,10 @@ bool windowManagerRunning();
 // as the X server holds it now, nothing before the manager has set it.
 std::optional<QMargins> frameExtents(const QWidget& window);
 
+// Whether the window manager holds the window maximised now, under X as the X server says; the
+// toolkit learns it later.
+bool maximisedOnDisplay(const QWidget& window);
+
 // Whether a native event of a window tells that the window manager has set the window's border anew.
 bool isFrameExtentsChange(const QByteArray& eventType, const void* message);
 

@@ -121,7 +121,14 @@ void FrmMDIVelaro::changeEvent(QEvent* event) {
 }
 
 bool FrmMDIVelaro::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-  if (fittingRestore_ && isFrameExtentsChange(eventType, message)) fitRestored();
+  if (fittingRestore_ && isFrameExtentsChange(eventType, message)) {
+    // Maximising again, the manager sets the new border before the toolkit reports the new state:
+    // fitting the restored size then would undo the maximise.
+    if (maximisedOnDisplay(*this))
+      fittingRestore_ = false;
+    else
+      fitRestored();
+  }
   return QMainWindow::nativeEvent(eventType, message, result);
 }
 
