@@ -9,7 +9,7 @@ build=${1:-build}
 runs=7
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-targets=(velaro_bench velaro-engine)
+targets=(velaro_bench velaro_audit_bench velaro-engine)
 startup_bench=${STARTUP_BENCH:-}
 own_startup_bench=0
 if [ -z "$startup_bench" ] && cmake --build "$build" --target help | grep '^velaro_startup_bench:' >/dev/null; then
@@ -29,6 +29,9 @@ now_ns() { date +%s%N; }
 indication_us=$("$build/bench/velaro_bench" --benchmark_filter='^BM_Indication$' --benchmark_repetitions=$runs \
   --benchmark_report_aggregates_only=true --benchmark_time_unit=ns 2>/dev/null |
   awk '$1 == "BM_Indication_median" { printf "%.2f", $2 / 1000 }')
+
+audit_ms=$("$build/bench/velaro_audit_bench" --benchmark_repetitions=$runs --benchmark_report_aggregates_only=true \
+  --benchmark_time_unit=ms 2>/dev/null | awk '$1 == "BM_Audit_100000Cases_median" { printf "%.1f", $2 }')
 
 cases=100000
 bash scripts/generate-cases.sh $cases >"$work/cases.txt"
@@ -63,6 +66,8 @@ printf '%-52s %14s %18s %s\n' "Measure (median)" "Figure" "Goal" "Verdict"
 printf '%-52s %11s µs %18s %s\n' "Indication, one run" "$indication_us" "below 2 µs" "$(verdict "$indication_us" 2 1)"
 printf '%-52s %9s cases/s %18s %s\n' "velaro-engine --batch, $cases generated cases" "$batch_rate" "above 100000/s" \
   "$(verdict "$batch_rate" 100000 0)"
+printf '%-52s %11s ms %18s %s\n' "Audit arithmetic, 100000 operated examinations" "$audit_ms" "below 2000 ms" \
+  "$(verdict "$audit_ms" 2000 1)"
 printf '%-52s %11s ms %18s %s\n' "Start until the disclaimer is shown (offscreen)" "$splash_ms" "below 300 ms" \
   "$(verdict "$splash_ms" 300 1)"
 printf '%-52s %11s ms %18s %s\n' "Acknowledgement until the working window is shown" "$window_ms" "below 300 ms" \

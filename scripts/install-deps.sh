@@ -9,7 +9,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth xdotool wmctrl openbox x11-utils
   librsvg2-bin dpkg-dev fakeroot file desktop-file-utils appstream man-db lintian
-  poppler-utils
+  poppler-utils libboost-dev
   libqt6sql6-sqlite libqt6sql6-psql postgresql
   "$@"
 )

@@ -67,9 +67,9 @@ struct RunResult {
 };
 
 RunResult run(const CaseRecord& input, const std::string& previousEye, bool hideLimitWarning) {
-  CaseRecord record = input;
-  IndicationResult out = Indication(record, hideLimitWarning, previousEye);
-  return {std::move(out), record.alra, record.alla};
+  IndicationResult out = Indication(input, hideLimitWarning, previousEye);
+  const int16_t alra = out.axialLengthRA, alla = out.axialLengthLA;
+  return {std::move(out), alra, alla};
 }
 
 bool sameTables(const DoseTables& a, const DoseTables& b) {

@@ -42,16 +42,24 @@ struct Extras {
 };
 
 // Each case is a fresh program run.
+// The record as the run used it: the axial lengths the amounts were scaled with.
+const CaseRecord& asUsed(CaseRecord& record, const IndicationResult& result) {
+  record.alra = result.axialLengthRA;
+  record.alla = result.axialLengthLA;
+  return record;
+}
+
 std::string compute(ParsedCase& c, int indent, const Extras& extras) {
-  if (!extras.explain && !extras.stability)
-    return resultJson(c.record, Indication(c.record, c.hideLimitWarning), indent);
-  // Before the run, which puts 24 in place of an axial length that was not measured.
+  if (!extras.explain && !extras.stability) {
+    const IndicationResult result = Indication(c.record, c.hideLimitWarning);
+    return resultJson(asUsed(c.record, result), result, indent);
+  }
   std::optional<Stability> stability;
   if (extras.stability) stability = computeStability(c.record, c.hideLimitWarning);
   std::optional<Explanation> explanation;
   if (extras.explain) explanation.emplace();
   const IndicationResult result = Indication(c.record, c.hideLimitWarning, {}, explanation ? &*explanation : nullptr);
-  std::string json = resultJson(c.record, result, 0, explanation ? &*explanation : nullptr);
+  std::string json = resultJson(asUsed(c.record, result), result, 0, explanation ? &*explanation : nullptr);
   if (stability) json = withKey(json, "stability", stabilityJson(*stability));
   return indent > 0 ? nlohmann::json::parse(json).dump(indent) : json;
 }

@@ -12,30 +12,30 @@ constexpr float kOblSupLimit = 12.0f;
 constexpr float kOblInfLimit = 10.0f;
 constexpr float kFadenLimit = 15.0f;
 constexpr float kLateralFadenLimit = 21.0f;
-constexpr float kSmallestAmount = 1.5f;
 
-template <typename Cell>
-void forEachCell(ResultStore& s, Cell cell) {
-  for (Table t : kTables)
-    for (int m = 1; m <= kMuscles; ++m)
-      for (int e = RightEye; e <= LeftEye; ++e) cell(s.doses[t](m, e), e);
-}
+int16_t axialLengthUsed(int16_t measured) { return measured == 0 ? kAssumedAxialLength : measured; }
 
 // The right eye's factor is single precision and the left eye's double, so exact ties can round
 // apart between the two eyes; both products are exact in double for the right eye.
-void scaleToHalfMillimetres(CaseRecord& record, ResultStore& s) {
-  if (record.alra == 0) record.alra = 24;
-  if (record.alla == 0) record.alla = 24;
-  const float factorRA = static_cast<float>(std::abs(record.alra) / 24.0);
-  const double factorLA = std::abs(record.alla) / 24.0;
-  forEachCell(s, [&](float& cell, int eye) {
-    if (cell == kMarker) return;
-    double product = eye == RightEye ? static_cast<double>(factorRA) * cell : factorLA * cell;
-    cell = static_cast<float>(std::nearbyint(product * 2) / 2);
-  });
-  forEachCell(s, [](float& cell, int) {
-    if (std::fabs(cell) < kSmallestAmount) cell = 0;
-  });
+void scaleToHalfMillimetres(FinishingOutcome& outcome, ResultStore& s, bool recordSteps) {
+  const float factorRA = static_cast<float>(std::abs(outcome.axialLengthRA) / 24.0);
+  const double factorLA = std::abs(outcome.axialLengthLA) / 24.0;
+  for (Table t : kTables)
+    for (int m = 1; m <= kMuscles; ++m)
+      for (int e = RightEye; e <= LeftEye; ++e) {
+        float& cell = s.doses[t](m, e);
+        if (cell == 0) continue;
+        const double scaled = cell == kMarker ? cell
+                              : e == RightEye ? static_cast<double>(factorRA) * cell
+                                              : factorLA * cell;
+        const float rounded = cell == kMarker ? cell : static_cast<float>(std::nearbyint(scaled * 2) / 2);
+        const bool dropped = std::fabs(rounded) < kSmallestAmount;
+        cell = dropped ? 0 : rounded;
+        if (recordSteps)
+          outcome.steps.push_back(
+              {t, m, e, static_cast<int16_t>(std::abs(e == RightEye ? outcome.axialLengthRA : outcome.axialLengthLA)),
+               scaled, rounded, dropped, beyondLimit(t, m, cell)});
+      }
 }
 
 std::string warn3Text(bool right, bool left) {
@@ -48,21 +48,18 @@ std::string warn3Text(bool right, bool left) {
          " Sitzung mindestens 6 Monate später operieren.";
 }
 
-FinishingOutcome countRecti(ResultStore& s) {
+void countRecti(ResultStore& s, FinishingOutcome& outcome) {
   s.rectusCountRA = s.rectusCountLA = 0;
   for (int m = RectLateralis; m <= RectInferior; ++m) {
     if (s.doses.doseMain(m, RightEye) != 0) ++s.rectusCountRA;
     if (s.doses.doseMain(m, LeftEye) != 0) ++s.rectusCountLA;
   }
-  FinishingOutcome outcome;
   if (s.rectusCountRA > 2 || s.rectusCountLA > 2) {
     s.tooManyRecti = true;
     outcome.showWarn3 = true;
     outcome.warn3Text = warn3Text(s.rectusCountRA > 2, s.rectusCountLA > 2);
   }
-  return outcome;
 }
-
 
 // Cells the finishing does not examine: the anterior part of a rectus, a suture on an oblique.
 bool examined(Table table, int muscle) {
@@ -106,10 +103,13 @@ bool beyondLimit(Table table, int muscle, float amount) {
   return std::fabs(amount) > limit;
 }
 
-FinishingOutcome finishDoses(CaseRecord& record, ResultStore& s) {
-  scaleToHalfMillimetres(record, s);
+FinishingOutcome finishDoses(const CaseRecord& record, ResultStore& s, bool recordSteps) {
+  FinishingOutcome outcome;
+  outcome.axialLengthRA = axialLengthUsed(record.alra);
+  outcome.axialLengthLA = axialLengthUsed(record.alla);
+  scaleToHalfMillimetres(outcome, s, recordSteps);
   s.anyOperation = s.doseLimitExceeded = s.tooManyRecti = false;
-  FinishingOutcome outcome = countRecti(s);
+  countRecti(s, outcome);
   testLimits(s, RightEye);
   testLimits(s, LeftEye);
   return outcome;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/dose_finishing.h"
 #include "engine/explanation_text.h"
@@ -37,39 +38,41 @@ std::string derivation(const CellReason& c, const std::vector<Finding>& findings
   if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
   text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) +
           " / 24 = " + amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
-  if (c.dropped) text += " (unter 1,5 mm: entfällt)";
+  if (c.dropped) text += " (unter " + amount(kSmallestAmount) + " mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
 }
 
-std::optional<std::string> lineShowing(const CellLines& shown, Table t, int m, int e) {
-  for (const CellLine& l : shown)
-    if (l.table == t && l.muscle == m && l.eye == e) return l.line;
+std::optional<std::string> lineShowing(const Operations& operations, Table t, int m, int e) {
+  const DoseCell cell{t, m, e};
+  for (const ProposedOperation& o : operations)
+    if (std::find(o.cells.begin(), o.cells.end(), cell) != o.cells.end()) return o.line;
   return std::nullopt;
 }
 
-CellReason cellReason(const Recorder& rec, const CaseRecord& record, const IndicationResult& result,
-                      const CellLines& shown, Table t, int m, int e) {
+CellReason cellReason(const Recorder& rec, const IndicationResult& result, const FinishingStep& step) {
+  const auto [t, m, e] = std::tuple(step.table, step.muscle, step.eye);
   CellReason c;
   c.table = t;
   c.muscle = m;
   c.eye = e;
   c.routines = rec.cellRoutines(t, m, e);
   c.raw = result.rawDoses[t](m, e);
-  c.axialLength = std::abs(e == RightEye ? record.alra : record.alla);
+  c.axialLength = step.axialLength;
   c.special = c.raw == kMarker;
-  c.scaled = c.special ? c.raw : static_cast<double>(c.raw) * c.axialLength / 24.0;
+  c.scaled = step.scaled;
   c.final = result.store.doses[t](m, e);
-  c.dropped = !c.special && c.final == 0;
-  c.overLimit = beyondLimit(t, m, c.final);
-  c.line = lineShowing(shown, t, m, e);
+  c.dropped = step.dropped;
+  c.overLimit = step.overLimit;
+  c.line = lineShowing(result.operations, t, m, e);
   c.derivation = derivation(c, rec.cellFindings(t, m, e), rec.cellCurves(t, m, e));
   return c;
 }
 
-void finishingDecisions(Explanation& x, const IndicationResult& result, int16_t measuredRA, int16_t measuredLA) {
-  if (measuredRA == 0) x.decisions.push_back("Achsenlänge RA nicht gemessen: 24 mm verwendet");
-  if (measuredLA == 0) x.decisions.push_back("Achsenlänge LA nicht gemessen: 24 mm verwendet");
+void finishingDecisions(Explanation& x, const CaseRecord& record, const IndicationResult& result) {
+  const std::string assumed = " nicht gemessen: " + std::to_string(kAssumedAxialLength) + " mm verwendet";
+  if (record.alra == 0) x.decisions.push_back("Achsenlänge RA" + assumed);
+  if (record.alla == 0) x.decisions.push_back("Achsenlänge LA" + assumed);
   for (const CellReason& c : x.cells)
     if (c.overLimit)
       x.decisions.push_back("Grenze überschritten: " + cellName(c.table, c.muscle, c.eye) + " " +
@@ -88,16 +91,13 @@ void finishingDecisions(Explanation& x, const IndicationResult& result, int16_t 
 }  // namespace
 
 Explanation buildExplanation(Recorder& recorder, const CaseRecord& record, const IndicationResult& result,
-                             const CellLines& shown, int16_t measuredRA, int16_t measuredLA) {
+                             const std::vector<FinishingStep>& steps) {
   Explanation x;
   x.lines = recorder.takeLines();
   std::stable_sort(x.lines.begin(), x.lines.end(),
                    [](const LineReason& a, const LineReason& b) { return a.slot < b.slot; });
-  for (Table t : kTables)
-    for (int m = 1; m <= kMuscles; ++m)
-      for (int e = RightEye; e <= LeftEye; ++e)
-        if (result.rawDoses[t](m, e) != 0) x.cells.push_back(cellReason(recorder, record, result, shown, t, m, e));
-  finishingDecisions(x, result, measuredRA, measuredLA);
+  for (const FinishingStep& step : steps) x.cells.push_back(cellReason(recorder, result, step));
+  finishingDecisions(x, record, result);
   return x;
 }
 

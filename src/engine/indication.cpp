@@ -486,8 +486,12 @@ TextColour operationColour(const ResultStore& store) {
 
 }  // namespace
 
-IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
-                            Explanation* explanation) {
+namespace {
+
+// The analysis, the finishing and the operations, with their lines when `withLines`; `explanation` is
+// filled when given.
+IndicationResult run(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
+                     Explanation* explanation, bool withLines) {
   IndicationResult out;
   ResultStore& store = out.store;
   std::optional<Recorder> recorder;
@@ -500,19 +504,31 @@ IndicationResult Indication(CaseRecord& record, bool hideLimitWarning, const std
     store.augStr = ctx.augStr;
   }
   out.rawDoses = store.doses;
-  const int16_t measuredRA = record.alra, measuredLA = record.alla;
-  FinishingOutcome finishing = finishDoses(record, store);
+  FinishingOutcome finishing = finishDoses(record, store, explanation != nullptr);
+  out.axialLengthRA = finishing.axialLengthRA;
+  out.axialLengthLA = finishing.axialLengthLA;
   out.showWarn3 = finishing.showWarn3;
   out.warn3Text = std::move(finishing.warn3Text);
-  CellLines shown;
-  buildOperationLines(store, explanation ? &shown : nullptr);
+  out.operations = withLines ? buildOperationLines(store) : proposedOperations(store);
   out.indikationColour = operationColour(store);
   out.showLimitWarning = store.doseLimitExceeded && !hideLimitWarning;
-  markNegligibleAsConsidered(record, store);
-  out.hinweis = composeHinweis(store);
-  out.indikation = composeIndikation(store);
-  if (explanation) *explanation = buildExplanation(*recorder, record, out, shown, measuredRA, measuredLA);
+  if (explanation) *explanation = buildExplanation(*recorder, record, out, finishing.steps);
   return out;
+}
+
+}  // namespace
+
+IndicationResult Indication(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye,
+                            Explanation* explanation) {
+  IndicationResult out = run(record, hideLimitWarning, previousEye, explanation, true);
+  markNegligibleAsConsidered(record, out.store);
+  out.hinweis = composeHinweis(out.store);
+  out.indikation = composeIndikation(out.store);
+  return out;
+}
+
+IndicationResult operationsOnly(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye) {
+  return run(record, hideLimitWarning, previousEye, nullptr, false);
 }
 
 }  // namespace velaro

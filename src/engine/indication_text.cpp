@@ -10,63 +10,79 @@ namespace velaro {
 
 namespace {
 
-
 std::string mm(float amount) { return formatAmount(amount) + " mm"; }
 
-// Built once: the lines are composed on every run.
-const std::string& direction(float amount) {
-  static const std::string plication = " " + std::string(kPlicationWord) + " ";
-  static const std::string recession = " " + std::string(kRecessionWord) + " ";
-  return amount > 0 ? plication : recession;
+const char* partWords(MusclePart part) {
+  return part == MusclePart::Posterior ? "Hinterrand " : part == MusclePart::Anterior ? "Vorderrand " : "";
 }
 
-struct CellAt {
-  Table table;
-  int muscle;
-  int eye;
-};
-
-// Adds an operation line and, when asked, notes which cells it shows.
-void addLine(ResultStore& s, const std::string& line, CellLines* shown, std::initializer_list<CellAt> cells) {
-  if (shown && s.indicationLines.next() <= kLineSlots)
-    for (const CellAt& c : cells) shown->push_back({c.table, c.muscle, c.eye, line});
-  s.indicationLines.add(line);
+const char* directionWords(ShiftDirection direction) {
+  switch (direction) {
+    case ShiftDirection::Up:
+      return "Ansatz nach oben";
+    case ShiftDirection::Down:
+      return "Ansatz nach unten";
+    case ShiftDirection::Nasal:
+      return "Ansatz nach nasal";
+    case ShiftDirection::Temporal:
+      return "Ansatz nach temporal";
+    case ShiftDirection::ToLimbus:
+      return "Ansatz zum Limbus";
+    case ShiftDirection::ToPosteriorPole:
+      return "Ansatz zum hinteren Pol";
+    case ShiftDirection::None:
+      break;
+  }
+  return "";
 }
 
-struct ShiftWords {
-  const char* marker;  // nullptr: 99 is an ordinary amount for this muscle
-  const char* positive;
-  const char* negative;
+// A shift's insertion moves by muscle: the direction of a positive and of a negative amount, and
+// the transposition that the marker stands for (none: 99 is an ordinary amount for this muscle).
+struct ShiftRule {
+  ShiftDirection positive;
+  ShiftDirection negative;
+  const char* transposition;
 };
 
-const ShiftWords kShiftWords[] = {
-    {" Splitting und Transposition", " Ansatz nach oben ", " Ansatz nach unten "},
-    {nullptr, " Ansatz nach unten ", " Ansatz nach oben "},
-    {" Teiltransposition nach Hummelsheim", " Ansatz nach nasal ", " Ansatz nach temporal "},
-    {" Teiltransposition nach Hummelsheim", " Ansatz nach temporal ", " Ansatz nach nasal "},
-    {" Sehnensplitting und Transposition", " Ansatz zum Limbus ", " Ansatz zum hinteren Pol "},
-    {nullptr, " Ansatz zum hinteren Pol ", " Ansatz zum Limbus "},
+constexpr ShiftRule kShiftRules[] = {
+    {ShiftDirection::Up, ShiftDirection::Down, "Splitting und Transposition"},
+    {ShiftDirection::Down, ShiftDirection::Up, nullptr},
+    {ShiftDirection::Nasal, ShiftDirection::Temporal, "Teiltransposition nach Hummelsheim"},
+    {ShiftDirection::Temporal, ShiftDirection::Nasal, "Teiltransposition nach Hummelsheim"},
+    {ShiftDirection::ToLimbus, ShiftDirection::ToPosteriorPole, "Sehnensplitting und Transposition"},
+    {ShiftDirection::ToPosteriorPole, ShiftDirection::ToLimbus, nullptr},
 };
 
-void shiftLine(ResultStore& s, int muscle, int eye, CellLines* shown) {
-  float shift = s.doses.doseShift(muscle, eye);
+OperationKind directionOf(float amount) { return amount > 0 ? OperationKind::Plication : OperationKind::Recession; }
+
+ProposedOperation withAmount(int muscle, int eye, OperationKind kind, float amount, std::vector<DoseCell> cells) {
+  return {eye, muscle, kind, MusclePart::Whole, ShiftDirection::None, std::fabs(amount), std::move(cells), {}};
+}
+
+void add(Operations& operations, ProposedOperation operation) { operations.push_back(std::move(operation)); }
+
+void addShift(ResultStore& s, Operations& operations, int muscle, int eye) {
+  const float shift = s.doses.doseShift(muscle, eye);
   if (shift == 0) return;
-  const ShiftWords& words = kShiftWords[muscle - 1];
-  std::string line = muscleName(muscle, eye);
-  if (words.marker && shift == kMarker)
-    line += words.marker;
-  else
-    line += (shift > 0 ? words.positive : words.negative) + mm(shift);
-  addLine(s, line, shown, {{Table::Shift, muscle, eye}});
+  const ShiftRule& rule = kShiftRules[muscle - 1];
+  const std::vector<DoseCell> cells = {{Table::Shift, muscle, eye}};
+  if (rule.transposition && shift == kMarker) {
+    add(operations,
+        {eye, muscle, OperationKind::Transposition, MusclePart::Whole, ShiftDirection::None, {}, cells, {}});
+    return;
+  }
+  ProposedOperation operation = withAmount(muscle, eye, OperationKind::Shift, shift, cells);
+  operation.direction = shift > 0 ? rule.positive : rule.negative;
+  add(operations, std::move(operation));
 }
 
-void rectusLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
-  float main = s.doses.doseMain(muscle, eye);
-  if (main != 0) addLine(s, muscleName(muscle, eye) + direction(main) + mm(main), shown, {{Table::Main, muscle, eye}});
-  float faden = s.doses.doseFaden(muscle, eye);
+void addRectus(ResultStore& s, Operations& operations, int muscle, int eye) {
+  const float main = s.doses.doseMain(muscle, eye);
+  if (main != 0) add(operations, withAmount(muscle, eye, directionOf(main), main, {{Table::Main, muscle, eye}}));
+  const float faden = s.doses.doseFaden(muscle, eye);
   if (faden != 0)
-    addLine(s, muscleName(muscle, eye) + " Fadenoperation " + mm(faden), shown, {{Table::Faden, muscle, eye}});
-  shiftLine(s, muscle, eye, shown);
+    add(operations, withAmount(muscle, eye, OperationKind::PosteriorFixation, faden, {{Table::Faden, muscle, eye}}));
+  addShift(s, operations, muscle, eye);
 }
 
 bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
@@ -74,27 +90,35 @@ bool& wholeMuscleFlag(ResultStore& s, int muscle, int eye) {
   return eye == RightEye ? s.oblInfWholeRA : s.oblInfWholeLA;
 }
 
-void obliqueLines(ResultStore& s, int muscle, int eye, CellLines* shown) {
-  const std::string name = muscleName(muscle, eye);
-  float main = s.doses.doseMain(muscle, eye);
-  float anterior = s.doses.doseAnterior(muscle, eye);
+ProposedOperation obliqueMain(int muscle, int eye, float main, bool whole) {
+  std::vector<DoseCell> cells = {{Table::Main, muscle, eye}};
+  if (main == kMarker) {
+    const OperationKind cut = muscle == OblSuperior ? OperationKind::Tenotomy : OperationKind::Myotomy;
+    return {eye, muscle, cut, MusclePart::Posterior, ShiftDirection::None, {}, std::move(cells), {}};
+  }
+  ProposedOperation operation = withAmount(muscle, eye, directionOf(main), main, std::move(cells));
+  operation.part = whole ? MusclePart::Whole : MusclePart::Posterior;
+  return operation;
+}
+
+void addOblique(ResultStore& s, Operations& operations, int muscle, int eye) {
+  const float main = s.doses.doseMain(muscle, eye);
+  const float anterior = s.doses.doseAnterior(muscle, eye);
   bool& whole = wholeMuscleFlag(s, muscle, eye);
   if (main != 0) {
     whole = std::fabs(main - anterior) <= 3 && main != kMarker;
-    std::string line = whole ? name : name + " Hinterrand";
-    if (main == kMarker)
-      line += muscle == OblSuperior ? " Tenotomie" : " Myotomie";
-    else
-      line += direction(main) + mm(main);
+    ProposedOperation operation = obliqueMain(muscle, eye, main, whole);
     // A whole muscle's line stands for its anterior part as well.
-    if (whole && anterior != 0)
-      addLine(s, line, shown, {{Table::Main, muscle, eye}, {Table::Anterior, muscle, eye}});
-    else
-      addLine(s, line, shown, {{Table::Main, muscle, eye}});
+    if (whole && anterior != 0) operation.cells.push_back({Table::Anterior, muscle, eye});
+    add(operations, std::move(operation));
   }
-  if (anterior != 0 && !whole)
-    addLine(s, name + " Vorderrand" + direction(anterior) + mm(anterior), shown, {{Table::Anterior, muscle, eye}});
-  shiftLine(s, muscle, eye, shown);
+  if (anterior != 0 && !whole) {
+    ProposedOperation operation =
+        withAmount(muscle, eye, directionOf(anterior), anterior, {{Table::Anterior, muscle, eye}});
+    operation.part = MusclePart::Anterior;
+    add(operations, std::move(operation));
+  }
+  addShift(s, operations, muscle, eye);
 }
 
 std::string joinSlots(const LineList& lines) {
@@ -141,15 +165,56 @@ std::string formatAmount(float amount) {
   return text;
 }
 
-void buildOperationLines(ResultStore& s, CellLines* shown) {
+std::string operationName(const ProposedOperation& o) {
+  switch (o.kind) {
+    case OperationKind::Recession:
+      return partWords(o.part) + std::string(kRecessionWord);
+    case OperationKind::Plication:
+      return partWords(o.part) + std::string(kPlicationWord);
+    case OperationKind::PosteriorFixation:
+      return "Fadenoperation";
+    case OperationKind::Shift:
+      return directionWords(o.direction);
+    case OperationKind::Tenotomy:
+      return partWords(o.part) + std::string("Tenotomie");
+    case OperationKind::Myotomy:
+      return partWords(o.part) + std::string("Myotomie");
+    case OperationKind::Transposition:
+      return kShiftRules[o.muscle - 1].transposition;
+  }
+  return {};
+}
+
+std::string operationLine(const ProposedOperation& o) {
+  std::string line = muscleName(o.muscle, o.eye);
+  line += ' ';
+  line += operationName(o);
+  if (o.amount) line += " " + mm(*o.amount);
+  return line;
+}
+
+Operations proposedOperations(ResultStore& s) {
+  Operations operations;
   for (int muscle = 1; muscle <= kMuscles; ++muscle) {
     for (int eye = RightEye; eye <= LeftEye; ++eye) {
       if (muscle <= RectInferior)
-        rectusLines(s, muscle, eye, shown);
+        addRectus(s, operations, muscle, eye);
       else
-        obliqueLines(s, muscle, eye, shown);
+        addOblique(s, operations, muscle, eye);
     }
   }
+  // One line each: what the text cannot show is not proposed.
+  if (operations.size() > static_cast<std::size_t>(kLineSlots)) operations.resize(kLineSlots);
+  return operations;
+}
+
+Operations buildOperationLines(ResultStore& s) {
+  Operations operations = proposedOperations(s);
+  for (ProposedOperation& operation : operations) {
+    operation.line = operationLine(operation);
+    s.indicationLines.add(operation.line);
+  }
+  return operations;
 }
 
 void markNegligibleAsConsidered(const CaseRecord& r, ResultStore& s) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ struct ProposedOperation {
     return eye == o.eye && muscle == o.muscle && kind == o.kind && part == o.part && direction == o.direction &&
            amount.has_value() == o.amount.has_value();
   }
+  // The amount in tenths of a mm, as the line shows it.
+  std::optional<long> shownTenths() const {
+    if (!amount) return std::nullopt;
+    return std::lround(*amount * 10);
+  }
+  // The same proposal to the surgeon: the cells behind an amount do not change what is operated.
+  bool operator==(const ProposedOperation& o) const { return samePlace(o) && shownTenths() == o.shownTenths(); }
 };
 using Operations = std::vector<ProposedOperation>;
 

@@ -6,6 +6,7 @@
 
 #include "casedata/case_record.h"
 #include "casedata/field_catalogue.h"
+#include "engine/operation.h"
 
 namespace velaro {
 
@@ -24,6 +25,7 @@ struct StabilityChange {
   Variation variation;
   ChangeKind kind;
   std::string indikation;  // the proposal under the variation
+  Operations operations;   // the same as data
 };
 
 struct StabilityAlternative {
@@ -31,10 +33,12 @@ struct StabilityAlternative {
   std::string indikation;
   std::optional<float> maxDoseDifference;  // mm, dose alternatives only
   std::vector<Variation> via;              // in the order of `changes`
+  Operations operations;                   // `indikation` as data
 };
 
 struct Stability {
   std::string proposal;                            // the case's own indikation
+  Operations operations;                           // the same as data
   std::vector<StabilityChange> changes;            // in --help order of the field, then by variedTo
   std::vector<StabilityAlternative> alternatives;  // in the order of first appearance in `changes`
 };
@@ -43,10 +47,10 @@ struct Stability {
 // case, and into what. The record is not changed.
 Stability computeStability(const CaseRecord& record, bool hideLimitWarning, const std::string& previousEye = {});
 
-// How a proposal differs from another by its lines (`Plan` also when one of them has none).
-ChangeKind compareProposals(const std::string& own, const std::string& other);
+// How a proposal differs from another: `Dose` when the same operations stand in the same order.
+ChangeKind compareProposals(const Operations& own, const Operations& other);
 
-// The largest difference in mm between amounts at the same place of two proposals of the same lines.
-float maxDoseDifference(const std::string& own, const std::string& other);
+// The largest difference in mm between the amounts of the same operations of two proposals.
+float maxDoseDifference(const Operations& own, const Operations& other);
 
 }  // namespace velaro

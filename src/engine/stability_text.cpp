@@ -30,16 +30,6 @@ std::string gridName(FieldId id) {
 
 std::string amountText(float mm) { return formatAmount(mm) + " mm"; }
 
-std::vector<std::string> proposalLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find("\r\n", start), text.size());
-    if (end > start) lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
-
 std::string viaText(const std::vector<Variation>& via) {
   std::string text = "bei ";
   for (std::size_t i = 0; i < via.size(); ++i) {
@@ -50,13 +40,13 @@ std::string viaText(const std::vector<Variation>& via) {
   return text;
 }
 
-StabilityParagraph paragraph(const StabilityAlternative& a, const std::vector<std::string>& own) {
+StabilityParagraph paragraph(const StabilityAlternative& a, const Operations& own) {
   StabilityParagraph p;
   p.heading = a.kind == ChangeKind::Plan ? "Anderer Operationsplan"
                                          : "Andere Dosis (bis " + amountText(*a.maxDoseDifference) + ")";
   p.via = viaText(a.via);
-  for (const std::string& line : proposalLines(a.indikation))
-    p.lines.push_back({line, std::find(own.begin(), own.end(), line) == own.end()});
+  for (const ProposedOperation& operation : a.operations)
+    p.lines.push_back({operation.line, std::find(own.begin(), own.end(), operation) == own.end()});
   if (p.lines.empty()) p.lines.push_back({std::string(kNoProposal), true});
   return p;
 }
@@ -126,8 +116,7 @@ StabilitySection stabilitySection(const Stability& stability) {
     if (x->kind != y->kind) return x->kind == ChangeKind::Plan;
     return x->kind == ChangeKind::Dose && *x->maxDoseDifference > *y->maxDoseDifference;
   });
-  const std::vector<std::string> own = proposalLines(stability.proposal);
-  for (const StabilityAlternative* a : order) section.paragraphs.push_back(paragraph(*a, own));
+  for (const StabilityAlternative* a : order) section.paragraphs.push_back(paragraph(*a, stability.operations));
   return section;
 }
 

@@ -40,11 +40,13 @@ void FormModel::load() {
 
 IndicationOutcome FormModel::indication(bool hideLimitWarning) {
   if (std::optional<Refusal> refusal = activeBoxRefusal()) return {refusal, std::nullopt};
-  // Before the run, which puts 24 in place of an axial length that was not measured.
   lastStability_ = computeStability(record_, hideLimitWarning, lastEye_);
   lastExplanation_.emplace();
   lastResult_ = Indication(record_, hideLimitWarning, lastEye_, &*lastExplanation_);
   lastEye_ = lastResult_->store.augStr;
+  // From now on the record holds the axial lengths the amounts were scaled with, as the boxes will.
+  record_.alra = lastResult_->axialLengthRA;
+  record_.alla = lastResult_->axialLengthLA;
   return {std::nullopt, lastResult_};
 }
 

@@ -57,15 +57,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Rounding{24, -99.0f, -99.0f, -99.0f}, Rounding{30, 99.0f, 99.0f, 99.0f},
                     Rounding{-24, -5.9017f, -6.0f, -6.0f}));
 
-TEST(DoseFinishing, MissingAxialLengthCountsAs24AndIsWrittenBack) {
+TEST(DoseFinishing, MissingAxialLengthCountsAs24AndIsReported) {
   Finished f = finish(0, 0, [](ResultStore& s) {
     s.doses.doseFaden(RectMedialis, RightEye) = 14;
     s.doses.doseFaden(RectMedialis, LeftEye) = 14;
   });
-  EXPECT_EQ(f.record.alra, 24);
-  EXPECT_EQ(f.record.alla, 24);
+  EXPECT_EQ(f.record.alra, 0);
+  EXPECT_EQ(f.outcome.axialLengthRA, 24);
+  EXPECT_EQ(f.outcome.axialLengthLA, 24);
   EXPECT_EQ(f.store.doses.doseFaden(RectMedialis, RightEye), 14.0f);
   EXPECT_EQ(f.store.doses.doseFaden(RectMedialis, LeftEye), 14.0f);
+}
+
+// Each step as the finishing took it: 3.2 at 26 mm is 3.2 · 26/24 = 3.4667, rounded 3.5; 1.2 at
+// 24 mm rounds to 1.0 and is dropped, being under 1.5; 7 at 24 mm stays 7.0, beyond the rectus' 6.5.
+TEST(DoseFinishing, RecordsEachStepOfACell) {
+  CaseRecord record;
+  record.alra = 26;
+  record.alla = 0;
+  ResultStore store;
+  store.doses.doseMain(RectMedialis, RightEye) = 3.2f;
+  store.doses.doseMain(RectLateralis, LeftEye) = 1.2f;
+  store.doses.doseMain(RectMedialis, LeftEye) = -7;
+  const FinishingOutcome outcome = finishDoses(record, store, true);
+  ASSERT_EQ(outcome.steps.size(), 3u);
+  const FinishingStep& lateralis = outcome.steps[0];
+  EXPECT_EQ(lateralis.muscle, RectLateralis);
+  EXPECT_EQ(lateralis.axialLength, 24);
+  EXPECT_EQ(lateralis.rounded, 1.0f);
+  EXPECT_TRUE(lateralis.dropped);
+  const FinishingStep& medialisRA = outcome.steps[1];
+  EXPECT_EQ(medialisRA.eye, RightEye);
+  EXPECT_NEAR(medialisRA.scaled, 3.4667, 1e-4);
+  EXPECT_EQ(medialisRA.rounded, 3.5f);
+  EXPECT_FALSE(medialisRA.dropped);
+  EXPECT_FALSE(medialisRA.overLimit);
+  EXPECT_TRUE(outcome.steps[2].overLimit);
+  EXPECT_TRUE(finishDoses(record, store).steps.empty());
 }
 
 struct Limit {

@@ -2,6 +2,7 @@
 // cases, and word for word against the rules for one case of each family of routines.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <string>
@@ -66,7 +67,9 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     const int entered = c.eye == RightEye ? input.alra : input.alla;
     EXPECT_EQ(c.axialLength, entered == 0 ? 24 : std::abs(entered));
     if (!c.special) {
-      EXPECT_DOUBLE_EQ(c.scaled, static_cast<double>(c.raw) * c.axialLength / 24.0);
+      // The finishing scales in single precision: close to the exact product, and it rounds to the result.
+      EXPECT_NEAR(c.scaled, static_cast<double>(c.raw) * c.axialLength / 24.0, 1e-5);
+      EXPECT_EQ(c.dropped ? 0.0f : static_cast<float>(std::nearbyint(c.scaled * 2) / 2), c.final);
     }
   }
 }

@@ -15,7 +15,7 @@ using namespace velaro;
 
 namespace {
 
-using K = OperationKind;
+using K = MarkKind;
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
@@ -28,10 +28,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-std::vector<OperationMark> marksOf(const std::string& indikation) {
+std::vector<OperationMark> marksOf(const Operations& operations) {
   std::vector<OperationMark> marks;
-  for (const std::string& line : linesOf(indikation))
-    if (std::optional<OperationMark> mark = operationMark(line)) marks.push_back(*mark);
+  for (const ProposedOperation& operation : operations) marks.push_back(operationMark(operation));
   return marks;
 }
 
@@ -51,8 +50,13 @@ class EveryLineForm : public testing::TestWithParam<LineForm> {};
 TEST_P(EveryLineForm, BecomesTheMarkOfItsEyeAndMuscle) {
   ResultStore store;
   GetParam().tables(store);
-  buildOperationLines(store);
-  EXPECT_EQ(marksOf(composeIndikation(store)), GetParam().expected);
+  const Operations operations = buildOperationLines(store);
+  EXPECT_EQ(marksOf(operations), GetParam().expected);
+  // Each mark's words stand in its own line of the text.
+  const std::vector<std::string> lines = linesOf(composeIndikation(store));
+  ASSERT_EQ(lines.size(), operations.size());
+  for (std::size_t i = 0; i < operations.size(); ++i)
+    EXPECT_NE(lines[i].find(" " + marksOf(operations)[i].label), std::string::npos) << lines[i];
 }
 
 constexpr auto R = RightEye;
@@ -161,38 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
                               {L, OblInferior, K::Plication, "Hinterrand Faltung 10,0 mm"},
                               {L, OblInferior, K::Plication, "Vorderrand Faltung 4,0 mm"}}}));
 
-TEST(OperationMark, NothingForALineWithoutEyeAndMuscle) {
-  for (const char* line :
-       {"", "   ", "Kein Indikationsvorschlag möglich.", "RA", "RA Rect. lateralis", "RA Rect. lateralis ",
-        "RARect. lateralis Faltung 5,0 mm", "BA Rect. lateralis Faltung 5,0 mm", "RA Rect.lateralis Faltung 5,0 mm",
-        "RA Musculus Faltung 5,0 mm"})
-    EXPECT_EQ(operationMark(line), std::nullopt) << line;
-}
-
-TEST(OperationMark, ReadsAWordOnlyWhole) {
-  EXPECT_EQ(operationMark("LA Obl. inferior Faltungsrest 2,0 mm"),
-            (OperationMark{LeftEye, OblInferior, K::Special, "Faltungsrest"}));
-}
-
 bool operated(const ResultStore& s, int muscle, int eye) {
-  return s.doses.doseMain(muscle, eye) != 0 || s.doses.doseAnterior(muscle, eye) != 0 || s.doses.doseFaden(muscle, eye) != 0 ||
-         s.doses.doseShift(muscle, eye) != 0;
+  return s.doses.doseMain(muscle, eye) != 0 || s.doses.doseAnterior(muscle, eye) != 0 ||
+         s.doses.doseFaden(muscle, eye) != 0 || s.doses.doseShift(muscle, eye) != 0;
 }
 
-// Over whole records: each line of the indication text marks a muscle, and the marked muscles are
-// exactly the ones the finished tables operate on.
+// Over whole records: each operation stands as its line of the indication text, in order, and the
+// marked muscles are exactly the ones the finished tables operate on.
 TEST(OperationMark, MarksExactlyTheOperatedMusclesOfWholeRecords) {
   std::mt19937 random(2007);
   std::set<std::string> forms;  // muscle and label up to the amount
   for (int i = 0; i < 20000; ++i) {
     CaseRun run(randomRecord(random));
     bool drawn[kMuscles + 1][kEyes + 1] = {};
-    for (const std::string& line : linesOf(run.out.indikation)) {
-      if (line.empty()) continue;
-      const std::optional<OperationMark> mark = operationMark(line);
-      ASSERT_TRUE(mark) << line;
-      drawn[mark->muscle][mark->eye] = true;
-      forms.insert(std::to_string(mark->muscle) + " " + mark->label.substr(0, mark->label.find_first_of("0123456789")));
+    std::vector<std::string> lines = linesOf(run.out.indikation);
+    std::erase(lines, std::string());
+    ASSERT_EQ(lines.size(), run.out.operations.size()) << run.out.indikation;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      ASSERT_EQ(run.out.operations[k].line, lines[k]);
+      const OperationMark mark = operationMark(run.out.operations[k]);
+      ASSERT_NE(lines[k].find(" " + mark.label), std::string::npos) << lines[k];
+      drawn[mark.muscle][mark.eye] = true;
+      forms.insert(std::to_string(mark.muscle) + " " + mark.label.substr(0, mark.label.find_first_of("0123456789")));
     }
     for (int muscle = 1; muscle <= kMuscles; ++muscle)
       for (int eye = RightEye; eye <= LeftEye; ++eye)

@@ -109,37 +109,65 @@ TEST(Stability, AlternativesGroupTheChangesByProposal) {
   EXPECT_EQ(empty->via[1].field, FieldId::laabd);
 }
 
-struct LineCase {
-  const char* own;
-  const char* other;
+ProposedOperation op(int eye, int muscle, OperationKind kind, std::optional<float> amount) {
+  return {eye, muscle, kind, MusclePart::Whole, ShiftDirection::None, amount, {}, {}};
+}
+
+struct ComparisonCase {
+  const char* name;
+  Operations own;
+  Operations other;
   ChangeKind kind;
   float maxDifference;  // dose cases only
 };
 
-class LineComparison : public ::testing::TestWithParam<LineCase> {};
+void PrintTo(const ComparisonCase& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(LineComparison, KindAndLargestDifference) {
-  const LineCase& c = GetParam();
+class OperationComparison : public ::testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(OperationComparison, KindAndLargestDifference) {
+  const ComparisonCase& c = GetParam();
   EXPECT_EQ(compareProposals(c.own, c.other), c.kind);
   if (c.kind == ChangeKind::Dose) {
     EXPECT_EQ(maxDoseDifference(c.own, c.other), c.maxDifference);
   }
 }
 
+constexpr auto kPlication = OperationKind::Plication;
+constexpr auto kRecession = OperationKind::Recession;
+
 INSTANTIATE_TEST_SUITE_P(
-    Stability, LineComparison,
+    Stability, OperationComparison,
     ::testing::Values(
-        // |4,5 − 5,0| = 0.5 and |12,0 − 10,5| = 1.5
-        LineCase{"RA M Faltung 4,5 mm\r\nLA M Rücklagerung 12,0 mm\r\n",
-                 "RA M Faltung 5,0 mm\r\nLA M Rücklagerung 10,5 mm\r\n", ChangeKind::Dose, 1.5f},
-        // one more digit is still one amount; empty lines do not count
-        LineCase{"RA M Faltung 9,5 mm", "\r\nRA M Faltung 10,0 mm\r\n\r\n", ChangeKind::Dose, 0.5f},
-        LineCase{"RA M Faltung 4,5 mm", "RA M Rücklagerung 4,5 mm", ChangeKind::Plan, 0},
-        LineCase{"RA M Faltung 4,5 mm", "RA M Faltung 4,5 mm\r\nLA O Tenotomie", ChangeKind::Plan, 0},
-        LineCase{"RA M Faltung 4,5 mm", "", ChangeKind::Plan, 0},
-        LineCase{"", "RA M Faltung 4,5 mm", ChangeKind::Plan, 0},
-        // "4 mm" is no amount, so the lines differ
-        LineCase{"RA M Faltung 4,5 mm", "RA M Faltung 4 mm", ChangeKind::Plan, 0}));
+        // |4,5 − 5,0| = 0.5 and |12,0 − 10,5| = 1.5: the larger counts
+        ComparisonCase{"two amounts",
+                       {op(RightEye, RectMedialis, kPlication, 4.5f), op(LeftEye, RectMedialis, kRecession, 12.0f)},
+                       {op(RightEye, RectMedialis, kPlication, 5.0f), op(LeftEye, RectMedialis, kRecession, 10.5f)},
+                       ChangeKind::Dose,
+                       1.5f},
+        ComparisonCase{"other direction",
+                       {op(RightEye, RectMedialis, kPlication, 4.5f)},
+                       {op(RightEye, RectMedialis, kRecession, 4.5f)},
+                       ChangeKind::Plan,
+                       0},
+        ComparisonCase{"other eye",
+                       {op(RightEye, RectMedialis, kPlication, 4.5f)},
+                       {op(LeftEye, RectMedialis, kPlication, 4.5f)},
+                       ChangeKind::Plan,
+                       0},
+        ComparisonCase{"one more operation",
+                       {op(RightEye, RectMedialis, kPlication, 4.5f)},
+                       {op(RightEye, RectMedialis, kPlication, 4.5f),
+                        op(LeftEye, OblSuperior, OperationKind::Tenotomy, std::nullopt)},
+                       ChangeKind::Plan,
+                       0},
+        ComparisonCase{"none proposed before", {}, {op(RightEye, RectMedialis, kPlication, 4.5f)}, ChangeKind::Plan, 0},
+        ComparisonCase{"none proposed after", {op(RightEye, RectMedialis, kPlication, 4.5f)}, {}, ChangeKind::Plan, 0},
+        ComparisonCase{"an amount against none",
+                       {op(RightEye, RectLateralis, OperationKind::Shift, 3.0f)},
+                       {op(RightEye, RectLateralis, OperationKind::Shift, std::nullopt)},
+                       ChangeKind::Plan,
+                       0}));
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -5,13 +5,22 @@
 namespace velaro {
 namespace {
 
-StabilityAlternative plan(std::string indikation, std::vector<Variation> via) {
-  return {ChangeKind::Plan, std::move(indikation), std::nullopt, std::move(via)};
+StabilityAlternative plan(Operations operations, std::vector<Variation> via) {
+  return {ChangeKind::Plan, {}, std::nullopt, std::move(via), std::move(operations)};
 }
 
-StabilityAlternative dose(std::string indikation, float difference, std::vector<Variation> via) {
-  return {ChangeKind::Dose, std::move(indikation), difference, std::move(via)};
+StabilityAlternative dose(Operations operations, float difference, std::vector<Variation> via) {
+  return {ChangeKind::Dose, {}, difference, std::move(via), std::move(operations)};
 }
+
+ProposedOperation rectus(int muscle, OperationKind kind, float amount, std::string line) {
+  return {RightEye, muscle, kind, MusclePart::Whole, ShiftDirection::None, amount, {}, std::move(line)};
+}
+
+const ProposedOperation kLateralis5 =
+    rectus(RectLateralis, OperationKind::Plication, 5, "RA Rect. lateralis Faltung 5,0 mm");
+const ProposedOperation kMedialis7 =
+    rectus(RectMedialis, OperationKind::Recession, 7, "RA Rect. medialis Rücklagerung 7,0 mm");
 
 const Variation kHdpp{FieldId::hdpp, 20, 22, false};
 const Variation kRaabd{FieldId::raabd, 10, 9, true};
@@ -26,13 +35,14 @@ TEST(StabilityStatusText, EachForm) {
   const std::vector<StatusCase> cases = {
       {"stable", {}, "Vorschlag stabil bei ±2° / ±1 mm"},
       {"plans and doses",
-       {plan("", {kRaabd}), dose("a", 0.5f, {kHdpp}), plan("b", {kHdpp}), dose("c", 1.5f, {kHdpp})},
+       {plan({}, {kRaabd}), dose({kLateralis5}, 0.5f, {kHdpp}), plan({kMedialis7}, {kHdpp}),
+        dose({kMedialis7}, 1.5f, {kHdpp})},
        "Innerhalb ±2° / ±1 mm: 2 andere Operationspläne, Dosis bis 1,5 mm anders – siehe Information › Begründung"},
       {"doses only, whole millimetre",
-       {dose("a", 1.0f, {kHdpp})},
+       {dose({kLateralis5}, 1.0f, {kHdpp})},
        "Innerhalb ±2° / ±1 mm: Dosis bis 1,0 mm anders – siehe Information › Begründung"},
       {"one plan",
-       {plan("", {kRaabd})},
+       {plan({}, {kRaabd})},
        "Innerhalb ±2° / ±1 mm: 1 anderer Operationsplan – siehe Information › Begründung"},
   };
   for (const StatusCase& c : cases) {
@@ -44,13 +54,14 @@ TEST(StabilityStatusText, EachForm) {
 
 TEST(StabilitySection, PlansFirstThenDosesByFallingDifference) {
   Stability s;
-  s.proposal = "RA Rect. lateralis Faltung 5,0 mm\r\nRA Rect. medialis Rücklagerung 7,0 mm\r\n";
+  s.operations = {kLateralis5, kMedialis7};
   s.alternatives = {
-      dose("RA Rect. lateralis Faltung 5,5 mm\r\nRA Rect. medialis Rücklagerung 7,0 mm\r\n", 0.5f,
-           {kHdpp, {FieldId::hdn, 25, 27, false}}),
-      plan("", {kRaabd}),
-      dose("RA Rect. lateralis Faltung 4,0 mm\r\nRA Rect. medialis Rücklagerung 5,5 mm\r\n", 1.5f,
-           {{FieldId::alla, 26, 25, false}}),
+      dose({rectus(RectLateralis, OperationKind::Plication, 5.5f, "RA Rect. lateralis Faltung 5,5 mm"), kMedialis7},
+           0.5f, {kHdpp, {FieldId::hdn, 25, 27, false}}),
+      plan({}, {kRaabd}),
+      dose({rectus(RectLateralis, OperationKind::Plication, 4, "RA Rect. lateralis Faltung 4,0 mm"),
+            rectus(RectMedialis, OperationKind::Recession, 5.5f, "RA Rect. medialis Rücklagerung 5,5 mm")},
+           1.5f, {{FieldId::alla, 26, 25, false}}),
   };
   const StabilitySection section = stabilitySection(s);
   EXPECT_EQ(section.title, "Stabilität");

@@ -7,7 +7,7 @@
 #include "ui/common/fonts.h"
 #include "ui/report/operation_drawing.h"
 
-using velaro::OperationKind;
+using velaro::MarkKind;
 using velaro::OperationMark;
 using velaro::ui::OperationDrawing;
 using namespace velaro;
@@ -92,7 +92,7 @@ class ReportDrawingTest : public QObject {
     QFETCH(int, eye);
     QFETCH(int, muscle);
     QFETCH(int, side);
-    const OperationDrawing drawing({{eye, muscle, OperationKind::Recession, "Rücklagerung 4,5 mm"}});
+    const OperationDrawing drawing({{eye, muscle, MarkKind::Recession, "Rücklagerung 4,5 mm"}});
     const QImage image = drawn(drawing);
     const QRectF area(image.rect());
     const QPointF centre = drawing.eyeCentre(eye, area);
@@ -129,9 +129,8 @@ class ReportDrawingTest : public QObject {
   void kindsAreToldApartByColour() {
     const QImage empty = drawn(OperationDrawing({}));
     for (const QColor& colour : {kRecession, kPlication, kSpecial}) QCOMPARE(spotOf(empty, colour).count, 0);
-    const QImage image =
-        drawn(OperationDrawing({{RightEye, RectLateralis, OperationKind::Plication, "Faltung 5,0 mm"},
-                                {LeftEye, OblSuperior, OperationKind::Special, "Hinterrand Tenotomie"}}));
+    const QImage image = drawn(OperationDrawing({{RightEye, RectLateralis, MarkKind::Plication, "Faltung 5,0 mm"},
+                                                 {LeftEye, OblSuperior, MarkKind::Special, "Hinterrand Tenotomie"}}));
     QVERIFY(spotOf(image, kPlication).count > 200);
     QVERIFY(spotOf(image, kSpecial).count > 200);
     QCOMPARE(spotOf(image, kRecession).count, 0);
@@ -145,7 +144,7 @@ class ReportDrawingTest : public QObject {
       for (int muscle = RectLateralis; muscle <= OblInferior; ++muscle)
         for (const char* label :
              {"Hinterrand Rücklagerung 10,0 mm", "Fadenoperation", "Teiltransposition nach Hummelsheim"})
-          marks.push_back({eye, muscle, OperationKind::Special, label});
+          marks.push_back({eye, muscle, MarkKind::Special, label});
     const OperationDrawing full(marks);
     QVERIFY(full.aspectRatio() > OperationDrawing({}).aspectRatio());
 

@@ -151,7 +151,6 @@ class ReportPdfTest : public QObject {
     QFETCH(bool, red);
     const ReportContent content = contentOf(words, group);
     QVERIFY(!content.indication.isEmpty());
-    QVERIFY(content.unmarkedLines.isEmpty());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
     QCOMPARE(writeReportPdf(content, pdf), QString());

@@ -32,6 +32,8 @@ class FrmInOut : public QWidget, private BoxEvents {
   std::optional<int> lastFieldTab() const;
   // The result of the last "Indikation" of this case; empty before it and after "Neue Daten".
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
+  // The boxes' texts as the user sees them.
+  const form::FormModel& model() const { return model_; }
 
  signals:
   // An "Indikation" put its result on screen.

@@ -197,6 +197,9 @@ void FrmMDIVelaro::buildMenu() {
                &FrmMDIVelaro::programInfoRequested);
   addMenuEntry(info, QStringLiteral("mnuExplanation"), QStringLiteral("&Begründung"),
                &FrmMDIVelaro::explanationRequested);
+  // Ctrl+G: no box of the working window edits with it, and no access key is a control key.
+  addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {

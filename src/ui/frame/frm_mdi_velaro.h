@@ -49,6 +49,7 @@ class FrmMDIVelaro : public QMainWindow {
   void rulesRequested();
   void programInfoRequested();
   void explanationRequested();
+  void gazeRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 

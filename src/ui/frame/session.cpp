@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "engine/stability_text.h"
@@ -12,6 +13,7 @@
 #include "ui/frame/frm_rules.h"
 #include "ui/frame/frm_splash.h"
 #include "ui/frame/frm_warn.h"
+#include "ui/gaze/frm_gaze.h"
 #include "ui/report/report_builder.h"
 #include "ui/report/report_output.h"
 
@@ -74,6 +76,7 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::rulesRequested, this, &Session::openRules);
     connect(frame_, &FrmMDIVelaro::programInfoRequested, this, &Session::openSplash);
     connect(frame_, &FrmMDIVelaro::explanationRequested, this, &Session::openExplanation);
+    connect(frame_, &FrmMDIVelaro::gazeRequested, this, &Session::openGaze);
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
     frame_->open();
   }
@@ -110,6 +113,27 @@ void Session::refreshExplanation() {
   if (!isOpen(explanation_)) return;
   if (auto* window = qobject_cast<FrmExplanation*>(explanation_->widget()))
     window->showExplanation(shown_ ? &shown_->explanation : nullptr, shown_ ? shown_->stability : std::nullopt);
+}
+
+// A snapshot of the findings: opening it again from the menu brings the window up to date.
+void Session::openGaze() {
+  FrmMDIVelaro* frame = ensureFrame();
+  const FrmInOut* form = isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
+  gaze::GazeDiagram diagram =
+      gaze::gazeDiagram(form ? gaze::findingsOf(form->model(), state_.record) : gaze::findingsOf(state_.record));
+  if (isOpen(gaze_)) {
+    if (auto* window = qobject_cast<FrmGaze*>(gaze_->widget())) window->showDiagrams(std::move(diagram), std::nullopt);
+    return frame->bringToFront(gaze_);
+  }
+  gaze_ = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  auto* window = new FrmGaze(std::move(diagram));
+  gaze_->setWidget(window);
+  // At the area's right, beside the working window's grid, and no larger than the area.
+  const QSize room = frame->area()->viewport()->size();
+  gaze_->resize(window->sizeHint().grownBy(gaze_->contentsMargins()).boundedTo(room));
+  gaze_->move(room.width() - gaze_->width(), 0);
+  gaze_->show();
+  frame->bringToFront(gaze_);
 }
 
 void Session::followResults(FrmInOut* form) {

@@ -42,6 +42,8 @@ class Session : public QObject, public WindowHost {
   void openRules();
   void openExplanation();
   void refreshExplanation();
+  // The working window's findings as they stand, in a window of their own that takes any size.
+  void openGaze();
   // "Programm&ende" of the menu.
   void endFromMenu();
   // The report of the result on screen, from the menu.
@@ -84,6 +86,7 @@ class Session : public QObject, public WindowHost {
   QPointer<QMdiSubWindow> inOut_;
   QPointer<QMdiSubWindow> rules_;
   QPointer<QMdiSubWindow> explanation_;
+  QPointer<QMdiSubWindow> gaze_;
   QPointer<QMdiSubWindow> warn_;
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;

@@ -184,7 +184,7 @@ void OperationDrawing::paintEye(QPainter& painter, int eye) const {
 // A band from the globe's edge outwards; an operated one is split lengthwise into one stripe per
 // kind of operation it takes.
 void OperationDrawing::paintMuscle(QPainter& painter, int eye, int muscle) const {
-  std::vector<OperationKind> kinds;
+  std::vector<MarkKind> kinds;
   for (const OperationMark* mark : marksOf(eye, muscle))
     if (std::find(kinds.begin(), kinds.end(), mark->kind) == kinds.end()) kinds.push_back(mark->kind);
   painter.save();
@@ -231,10 +231,9 @@ void OperationDrawing::paintLegend(QPainter& painter) const {
     QString text;
   };
   const Entry entries[] = {
-      {kindColour(OperationKind::Recession), kOperatedWidth, QStringLiteral("Rücklagerung")},
-      {kindColour(OperationKind::Plication), kOperatedWidth, QStringLiteral("Faltung")},
-      {kindColour(OperationKind::Special), kOperatedWidth,
-       QStringLiteral("andere Operation (Strecke siehe Indikation)")},
+      {kindColour(MarkKind::Recession), kOperatedWidth, QStringLiteral("Rücklagerung")},
+      {kindColour(MarkKind::Plication), kOperatedWidth, QStringLiteral("Faltung")},
+      {kindColour(MarkKind::Special), kOperatedWidth, QStringLiteral("andere Operation (Strecke siehe Indikation)")},
       {report::kNotOperated, kRestingWidth, QStringLiteral("nicht operiert")},
   };
   const QFont font = reportFont(8);

@@ -84,12 +84,7 @@ void addProposal(ReportContent& c, const ShownResult& shown, const ReportNotices
   c.indicationColour = outputColour(out.indikationColour, Qt::black);
   if (shown.limitExceeded) c.warnings << paragraph(notices.limitWarning);
   if (out.showWarn3) c.warnings << paragraph(QString::fromStdString(out.warn3Text));
-  for (const QString& line : c.indication) {
-    if (std::optional<OperationMark> mark = operationMark(line.toStdString()))
-      c.marks.push_back(*mark);
-    else
-      c.unmarkedLines << line;
-  }
+  for (const ProposedOperation& operation : out.operations) c.marks.push_back(operationMark(operation));
 }
 
 QStringList qParagraphs(const std::vector<std::string>& paragraphs) {

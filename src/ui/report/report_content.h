@@ -46,7 +46,6 @@ struct ReportContent {
   QColor indicationColour;
   QStringList warnings;  // one paragraph per warning the run raised
   std::vector<OperationMark> marks;
-  QStringList unmarkedLines;  // indication lines the drawing cannot show
 
   std::vector<ReportSection> extraSections;
 

@@ -75,8 +75,6 @@ void ReportPages::addDrawing(const ReportContent& content) {
   blocks_.push_back(headingBlock(QStringLiteral("Operationsskizze"), kWidth, kSectionSpace));
   drawingIndex_ = blocks_.size();
   blocks_.push_back(drawingBlock(content, kWidth));
-  for (const QString& line : content.unmarkedLines)
-    addParagraph(QStringLiteral("Nicht eingezeichnet: ") + line, reportFont(8.5), report::kInk, mm(1));
 }
 
 void ReportPages::addSections(const ReportContent& content) {

@@ -27,13 +27,13 @@ void drawText(QPainter& painter, const QRectF& box, int flags, const QString& te
   painter.drawText(box, flags, text);
 }
 
-QColor kindColour(OperationKind kind) {
+QColor kindColour(MarkKind kind) {
   switch (kind) {
-    case OperationKind::Recession:
+    case MarkKind::Recession:
       return QColor(0x00, 0x72, 0xB2);
-    case OperationKind::Plication:
+    case MarkKind::Plication:
       return QColor(0xD5, 0x5E, 0x00);
-    case OperationKind::Special:
+    case MarkKind::Special:
       break;
   }
   return QColor(0x00, 0x9E, 0x73);

@@ -29,6 +29,6 @@ inline const QColor kNotOperated(0xA8, 0xA8, 0xA8);
 
 // Colours that stay apart for colour-blind readers: recession blue, plication vermilion, any other
 // operation bluish green.
-QColor kindColour(OperationKind kind);
+QColor kindColour(MarkKind kind);
 
 }  // namespace velaro::ui::report

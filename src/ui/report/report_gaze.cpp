@@ -1,0 +1,13 @@
+#include "ui/report/report_gaze.h"
+
+#include "ui/gaze/gaze_painter.h"
+#include "ui/report/report_style.h"
+
+namespace velaro::ui::report {
+
+void paintGazeOnPage(QPainter& painter, QPointF at, QSizeF sizeMm, const gaze::GazeDiagram& before,
+                     const gaze::GazeDiagram* after) {
+  paintGazeDiagram(painter, QRectF(at, QSizeF(mm(sizeMm.width()), mm(sizeMm.height()))), before, after);
+}
+
+}  // namespace velaro::ui::report
