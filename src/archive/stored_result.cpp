@@ -9,13 +9,13 @@ namespace velaro::archive {
 
 namespace {
 
+// The value of the command's key "explanation": what the writer puts after the key.
 std::string explanationObject(const Explanation& explanation) {
+  static const std::string kKey = "\"explanation\":";
   std::string out;
   cli::Writer w(out);
-  w.open('{');
   cli::writeExplanation(w, explanation);
-  w.close('}');
-  return out;
+  return out.substr(kKey.size());
 }
 
 bool sameOperations(const Operations& a, const Operations& b) {
@@ -47,7 +47,12 @@ StoredResult storedResult(const IndicationResult& result, const Explanation* exp
   stored.showWarn3 = result.showWarn3;
   stored.warn3Text = result.warn3Text;
   if (explanation) stored.explanationJson = explanationObject(*explanation);
-  if (stability) stored.stabilityJson = cli::stabilityJson(*stability);
+  stored.proposal = result.operations;
+  if (stability) {
+    stored.stabilityJson = cli::stabilityJson(*stability);
+    for (const StabilityAlternative& alternative : stability->alternatives)
+      stored.alternatives.push_back(alternative.operations);
+  }
   return stored;
 }
 

@@ -5,6 +5,7 @@
 #include "archive/stored_result.h"
 #include "casedata/field_catalogue.h"
 #include "engine/case_builder.h"
+#include "engine/stability.h"
 
 namespace velaro::archive::test {
 
@@ -48,12 +49,17 @@ ExaminationDraft generatedExamination(std::mt19937& random) {
   d.record.dobirth = randomDate(random, 1930, 2020);
   d.record.doexam = randomDate(random, 2021, 2026);
   if (pick(random, 0, 3) == 0) d.practiceNumber = std::to_string(pick(random, 1, 99999));
-  CaseRecord run = d.record;
   Explanation explanation;
   const bool explain = pick(random, 0, 9) == 0;
-  const IndicationResult result = Indication(run, pick(random, 0, 1) == 1, {}, explain ? &explanation : nullptr);
+  const bool hide = pick(random, 0, 1) == 1;
+  const IndicationResult result = Indication(d.record, hide, {}, explain ? &explanation : nullptr);
+  if (pick(random, 0, 99) == 0) {
+    const Stability stability = computeStability(d.record, hide);
+    d.result = storedResult(result, explain ? &explanation : nullptr, &stability);
+    return d;
+  }
   d.result = storedResult(result, explain ? &explanation : nullptr, nullptr);
-  d.result.proposal = generatedOperations(random);
+  // Hand-made alternatives stand in for the stability's, which takes a hundred runs.
   d.result.alternatives.resize(static_cast<std::size_t>(pick(random, 0, 2)));
   for (Operations& alternative : d.result.alternatives) alternative = generatedOperations(random);
   return d;
@@ -68,17 +74,24 @@ OperationDraft operationOn(ExaminationId examination, Date date, std::vector<Per
   return d;
 }
 
-void expectSameExamination(const ExaminationDraft& saved, const StoredExamination& loaded) {
+void expectSameFindings(const CaseRecord& saved, const CaseRecord& loaded) {
   for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!isMeasurementFamily(spec.family)) continue;
     if (spec.number) {
-      EXPECT_EQ(saved.record.*spec.number, loaded.record.*spec.number) << spec.name;
+      EXPECT_EQ(saved.*spec.number, loaded.*spec.number) << spec.name;
     } else if (spec.text) {
-      EXPECT_EQ(saved.record.*spec.text, loaded.record.*spec.text) << spec.name;
-    } else {
-      EXPECT_EQ(saved.record.*spec.date, loaded.record.*spec.date) << spec.name;
+      EXPECT_EQ(saved.*spec.text, loaded.*spec.text) << spec.name;
     }
   }
-  EXPECT_EQ(saved.record.diagGroup, loaded.record.diagGroup);
+  EXPECT_EQ(saved.diagGroup, loaded.diagGroup);
+}
+
+void expectSameExamination(const ExaminationDraft& saved, const StoredExamination& loaded) {
+  expectSameFindings(saved.record, loaded.record);
+  EXPECT_EQ(saved.record.doexam, loaded.record.doexam);
+  EXPECT_EQ(saved.record.dobirth, loaded.record.dobirth);
+  EXPECT_EQ(saved.record.name, loaded.record.name);
+  EXPECT_EQ(saved.record.firstname, loaded.record.firstname);
   EXPECT_EQ((Patient{saved.record.name, saved.record.firstname, *saved.record.dobirth, saved.practiceNumber}),
             loaded.patient);
   EXPECT_TRUE(sameStored(saved.result, loaded.result)) << loaded.result.indikation;
