@@ -27,4 +27,14 @@ void fillForm(FormModel& form, const CaseRecord& record) {
   form.textEdited(FieldId::nrc, boxText(record, FieldId::nrc));
 }
 
+bool sameFindings(const CaseRecord& a, const CaseRecord& b) {
+  for (const FieldSpec& spec : fieldCatalogue()) {
+    const bool same = spec.number ? a.*spec.number == b.*spec.number
+                      : spec.text ? a.*spec.text == b.*spec.text
+                                  : a.*spec.date == b.*spec.date;
+    if (!same) return false;
+  }
+  return a.diagGroup == b.diagGroup;
+}
+
 }  // namespace velaro::form

@@ -19,4 +19,8 @@ std::u16string boxText(const CaseRecord& record, FieldId id);
 // (a group presets it).
 void fillForm(FormModel& form, const CaseRecord& record);
 
+// Whether two records hold the same findings, diagnosis group and patient fields: a result computed
+// from one is the result of the other.
+bool sameFindings(const CaseRecord& a, const CaseRecord& b);
+
 }  // namespace velaro::form

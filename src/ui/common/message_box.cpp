@@ -30,6 +30,14 @@ void MessageBox::information(QWidget* parent, const QString& text) {
   QMessageBox::information(parent, kTitle, text, QMessageBox::Ok);
 }
 
+void MessageBox::error(QWidget* parent, const QString& text) {
+  if (preset().answerer) {
+    preset().answerer(kTitle, text);
+    return;
+  }
+  QMessageBox::critical(parent, kTitle, text, QMessageBox::Ok);
+}
+
 bool MessageBox::question(QWidget* parent, const QString& text) {
   if (preset().answerer) {
     preset().answerer(kTitle, text);

@@ -14,6 +14,8 @@ class MessageBox {
   using Answerer = std::function<void(const QString& title, const QString& text)>;
 
   static void information(QWidget* parent, const QString& text);
+  // A failure, with the error icon.
+  static void error(QWidget* parent, const QString& text);
   // Offers Yes/No; returns true for Yes.
   static bool question(QWidget* parent, const QString& text);
 

@@ -34,12 +34,19 @@ class FrmInOut : public QWidget, private BoxEvents {
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
   // The boxes' texts as the user sees them.
   const form::FormModel& model() const { return model_; }
+  // Fills every box from a stored record through the model's text entry, as typing would, and runs
+  // "Indikation" when `indicate` is set.
+  void openRecord(const CaseRecord& record, bool indicate);
+  // "Indikation" as its button runs it; false when the box the user is in refused its entry.
+  bool runIndication() { return indication(); }
 
  signals:
   // An "Indikation" put its result on screen.
   void resultShown(const velaro::ui::ShownResult& result);
   // The output boxes were emptied: at "Neue Daten" and before each new result.
   void resultCleared();
+  // "Neue Daten": the next entries are a new examination.
+  void newDataStarted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -72,7 +79,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void clearResult();
   void newData();
   void focusTheName();
-  void indication();
+  bool indication();
   void showResult(const IndicationResult& out);
   ShownResult shownResult(const IndicationResult& out) const;
   void printout();

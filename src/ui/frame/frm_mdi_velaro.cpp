@@ -182,6 +182,7 @@ void FrmMDIVelaro::buildMenu() {
   filesMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
   filesMenu_->setObjectName(QStringLiteral("mnuFiles"));
   addMenuEntry(filesMenu_, QStringLiteral("mnuInOut"), QStringLiteral("&Indikation"), &FrmMDIVelaro::inOutRequested);
+  addArchiveEntries();
   reportEntries_ = {addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
                                  &FrmMDIVelaro::reportPrintRequested),
                     addMenuEntry(filesMenu_, QStringLiteral("mnuReportPdf"),
@@ -200,6 +201,27 @@ void FrmMDIVelaro::buildMenu() {
   // Ctrl+G: no box of the working window edits with it, and no access key is a control key.
   addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  addMenuEntry(settingsMenu(), QStringLiteral("mnuArchiveSettings"), QStringLiteral("&Archiv …"),
+               &FrmMDIVelaro::archiveSettingsRequested);
+}
+
+// The case archive's entries; no box of the working window edits with Ctrl+S or Ctrl+O.
+void FrmMDIVelaro::addArchiveEntries() {
+  addMenuEntry(filesMenu_, QStringLiteral("mnuExamSave"), QStringLiteral("Untersuchung &speichern"),
+               &FrmMDIVelaro::examinationSaveRequested)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  addMenuEntry(filesMenu_, QStringLiteral("mnuExamOpen"), QStringLiteral("Untersuchung ö&ffnen …"),
+               &FrmMDIVelaro::examinationOpenRequested)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addMenuEntry(filesMenu_, QStringLiteral("mnuArchiveBackup"), QStringLiteral("Archiv &sichern …"),
+               &FrmMDIVelaro::archiveBackupRequested);
+}
+
+QMenu* FrmMDIVelaro::settingsMenu() {
+  if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuSettings"))) return menu;
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+  menu->setObjectName(QStringLiteral("mnuSettings"));
+  return menu;
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {

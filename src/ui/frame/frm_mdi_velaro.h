@@ -50,6 +50,10 @@ class FrmMDIVelaro : public QMainWindow {
   void programInfoRequested();
   void explanationRequested();
   void gazeRequested();
+  void examinationSaveRequested();
+  void examinationOpenRequested();
+  void archiveBackupRequested();
+  void archiveSettingsRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 
@@ -63,6 +67,9 @@ class FrmMDIVelaro : public QMainWindow {
   void fitRestored();
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
   void buildMenu();
+  void addArchiveEntries();
+  // "&Einstellungen", after the other menus; created by the first entry that needs it.
+  QMenu* settingsMenu();
   void listChildWindows();
   void present(QMdiSubWindow* child);
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "engine/stability_text.h"
+#include "ui/archive/archive_session.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/frame_texts.h"
 #include "ui/frame/frm_explanation.h"
@@ -33,7 +34,7 @@ void closeIfOpen(const QPointer<Window>& window) {
 
 }  // namespace
 
-Session::Session(QObject* parent) : QObject(parent) {}
+Session::Session(QObject* parent) : QObject(parent), archive_(new ArchiveSession(*this)) {}
 
 // Windows still open or closed but not yet discarded go with the session; they refer to its state.
 Session::~Session() {
@@ -47,6 +48,10 @@ void Session::start() { openSplash(); }
 FrmMDIVelaro* Session::frame() const { return frame_.data(); }
 
 FrmSplash* Session::splash() const { return splash_.data(); }
+
+FrmInOut* Session::workingWindow() const {
+  return isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
+}
 
 void Session::openSplash() {
   if (!isOpen(splash_)) {
@@ -78,6 +83,10 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::explanationRequested, this, &Session::openExplanation);
     connect(frame_, &FrmMDIVelaro::gazeRequested, this, &Session::openGaze);
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
+    connect(frame_, &FrmMDIVelaro::examinationSaveRequested, archive_, &ArchiveSession::saveExamination);
+    connect(frame_, &FrmMDIVelaro::examinationOpenRequested, archive_, &ArchiveSession::openSearch);
+    connect(frame_, &FrmMDIVelaro::archiveBackupRequested, archive_, &ArchiveSession::backup);
+    connect(frame_, &FrmMDIVelaro::archiveSettingsRequested, archive_, &ArchiveSession::openSettings);
     frame_->open();
   }
   return frame_;
@@ -139,6 +148,7 @@ void Session::openGaze() {
 void Session::followResults(FrmInOut* form) {
   connect(form, &FrmInOut::resultShown, this, [this](const ShownResult& result) { setShownResult(result); });
   connect(form, &FrmInOut::resultCleared, this, [this] { setShownResult(std::nullopt); });
+  connect(form, &FrmInOut::newDataStarted, archive_, &ArchiveSession::forgetOpened);
 }
 
 // A closed working window shows no result any more.
