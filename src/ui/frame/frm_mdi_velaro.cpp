@@ -213,7 +213,7 @@ void FrmMDIVelaro::addArchiveEntries() {
   addMenuEntry(filesMenu_, QStringLiteral("mnuExamOpen"), QStringLiteral("Untersuchung ö&ffnen …"),
                &FrmMDIVelaro::examinationOpenRequested)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  addMenuEntry(filesMenu_, QStringLiteral("mnuArchiveBackup"), QStringLiteral("Archiv &sichern …"),
+  addMenuEntry(filesMenu_, QStringLiteral("mnuArchiveBackup"), QStringLiteral("Archiv si&chern …"),
                &FrmMDIVelaro::archiveBackupRequested);
 }
 
