@@ -294,11 +294,12 @@ class FrameLifecycleTest : public QObject {
     QStringList entries;
     for (QAction* entry : files->actions()) entries.append(entry->text());
     QCOMPARE(entries,
-             (QStringList{"&Indikation", "&Bericht drucken …", "Bericht als &PDF speichern …", "Programm&ende", "",
+             (QStringList{"&Indikation", "Untersuchung &speichern", "Untersuchung ö&ffnen …", "Archiv si&chern …",
+                          "&Bericht drucken …", "Bericht als &PDF speichern …", "Programm&ende", "",
                           "&1 VELARO 2007", "&2 VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... ",
                           "&3 Velaro 2007: Wichtiger Hinweis!"}));
     QVERIFY(files->actions().last()->isChecked());
-    files->actions().at(6)->trigger();
+    files->actions().at(9)->trigger();
     QCOMPARE(frame->area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmRules"));
   }
 

@@ -219,7 +219,7 @@ void FrmMDIVelaro::addArchiveEntries() {
 
 QMenu* FrmMDIVelaro::settingsMenu() {
   if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuSettings"))) return menu;
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Einstellungen"));
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));
   menu->setObjectName(QStringLiteral("mnuSettings"));
   return menu;
 }
