@@ -98,10 +98,12 @@ struct ArchiveSessionFixture {
     return label ? label->text() : QString();
   }
 
-  // Under a real X server and with VELARO_SHOT_DIR set: the whole screen as the user sees it.
-  void shoot(const QString& name) const {
+  // Under a real X server and with VELARO_SHOT_DIR set: the whole screen as the user sees it, the
+  // window `front` in front.
+  void shoot(const QString& name, const char* front) const {
     const QString dir = qEnvironmentVariable("VELARO_SHOT_DIR");
     if (dir.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window(front)->parentWidget())) frame->bringToFront(child);
     QTest::qWait(300);
     QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name + ".png");
   }

@@ -105,7 +105,7 @@ class ArchiveMenuTest : public QObject {
     QCOMPARE(s.form()->findChild<QPlainTextEdit*>(QStringLiteral("txtIndikation"))->toPlainText(), shownIndication);
     QCOMPARE(s.archiveEntry(), QStringLiteral("Untersuchung vom 01.03.2026, Revision 1"));
     QVERIFY2(s.messages.isEmpty(), qPrintable(s.messages.join('\n')));
-    s.shoot(QStringLiteral("untersuchung_oeffnen"));
+    s.shoot(QStringLiteral("untersuchung_oeffnen"), "frmArchiveSearch");
   }
 
   void theSearchFiltersByEachBox() {
@@ -165,7 +165,7 @@ class ArchiveMenuTest : public QObject {
     QCOMPARE(cell(table, 1, 3), QString::fromUtf8(velaro::kVersionText));
     QCOMPARE(s.in<QLabel>("frmRevisions", "lblRevisionsOf")->text(),
              QStringLiteral("Müller, Anna, geb. 12.05.1980 – Untersuchung vom 01.03.2026"));
-    s.shoot(QStringLiteral("verlauf_der_aenderungen"));
+    s.shoot(QStringLiteral("verlauf_der_aenderungen"), "frmRevisions");
   }
 
   // Another workstation saves revision 2 first: this one is told, keeps its entries, and nothing is
@@ -229,7 +229,7 @@ class ArchiveMenuTest : public QObject {
     QCOMPARE(s.in<QLabel>("frmArchiveSettings", "lblPasswordNote")->text(),
              QStringLiteral("Ein Passwort speichert das Programm nicht: Es gilt die Passwortdatei von libpq "
                             "(~/.pgpass) oder die Anmeldung, die der Server selbst vorsieht."));
-    s.shoot(QStringLiteral("einstellungen_archiv"));
+    s.shoot(QStringLiteral("einstellungen_archiv"), "frmArchiveSettings");
     s.in<QRadioButton>("frmArchiveSettings", "optServer")->click();
     typeText(s.in<QLineEdit>("frmArchiveSettings", "txtHost"), QStringLiteral("db.praxis.local"));
     s.in<QSpinBox>("frmArchiveSettings", "spnPort")->setValue(5433);

@@ -101,7 +101,7 @@ class CourseWindowsTest : public QObject {
     s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("05.03.2026"));
     s.in<QLineEdit>("frmOperation", "txtSurgeon")->setText(QStringLiteral("Dr. Weber"));
     s.in<QCheckBox>("frmOperation", "chkAdjustable")->setChecked(true);
-    s.shoot(QStringLiteral("operation"));
+    s.shoot(QStringLiteral("operation"), "frmOperation");
     s.click("frmOperation", "cmdSaveOperation");
     QVERIFY2(s.messages.isEmpty(), qPrintable(s.messages.join('\n')));
     QTRY_VERIFY(!s.window("frmOperation"));
@@ -198,7 +198,7 @@ class CourseWindowsTest : public QObject {
     QCOMPARE(cell(course, 2, 0), QStringLiteral("05.04.2026"));
     QCOMPARE(cell(course, 2, 1), QStringLiteral("Nachuntersuchung zu OP vom 05.03.2026"));
     QCOMPARE(s.in<QLabel>("frmCourse", "lblCourseOf")->text(), QStringLiteral("Müller, Anna, geb. 12.05.1980"));
-    s.shoot(QStringLiteral("patientenverlauf"));
+    s.shoot(QStringLiteral("patientenverlauf"), "frmCourse");
 
     course->selectRow(2);
     s.click("frmCourse", "cmdGaze");
@@ -209,7 +209,7 @@ class CourseWindowsTest : public QObject {
     const auto primary = static_cast<size_t>(gaze::Gaze::Primary);
     QCOMPARE(gaze->before().points[primary], (gaze::Degrees{-20, 0}));
     QCOMPARE(gaze->after()->points[primary], (gaze::Degrees{-4, 0}));
-    s.shoot(QStringLiteral("blickrichtungsdiagramm_vorher_nachher"));
+    s.shoot(QStringLiteral("blickrichtungsdiagramm_vorher_nachher"), "frmGaze");
   }
 };
 

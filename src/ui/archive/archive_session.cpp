@@ -25,6 +25,14 @@
 
 namespace velaro::ui {
 
+namespace {
+
+// The child windows' border and title bar with its upper border, as the frame draws them.
+constexpr int kChildBorder = 3;
+constexpr int kChildTitleBar = 22;
+
+}  // namespace
+
 ArchiveSession::ArchiveSession(Session& session) : QObject(&session), session_(session) {}
 
 ArchiveSession::~ArchiveSession() = default;
@@ -44,9 +52,12 @@ QMdiSubWindow* ArchiveSession::showWindow(QPointer<QMdiSubWindow>& slot, QWidget
   if (slot) slot->close();
   slot = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
   slot->setWindowTitle(content->windowTitle());
+  // Within the area, at its upper right, where the working window's grid stays in view beside it.
   const QSize room = frame->area()->viewport()->size();
-  content->resize(content->size().expandedTo(content->minimumSizeHint()).boundedTo(room));
+  const QSize frameBorder = QSize(2 * kChildBorder, kChildTitleBar + kChildBorder);
+  content->resize(content->size().expandedTo(content->minimumSizeHint()).boundedTo(room - frameBorder));
   frame->showChild(slot, content);
+  slot->move(std::max(0, room.width() - slot->width()), 0);
   return slot;
 }
 
@@ -134,9 +145,6 @@ void ArchiveSession::saved(const archive::SavedRevision& revision, const archive
   now.examDate = *draft.record.doexam;
   opened_ = now;
   showOpened();
-  if (FrmMDIVelaro* frame = session_.frame())
-    frame->statusBar()->showMessage(QStringLiteral("Untersuchung gespeichert (Revision %1).").arg(revision.revisionNo),
-                                    5000);
   refreshWindows();
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 QTableWidgetItem* readOnlyItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
+  item->setToolTip(text);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   return item;
 }
@@ -32,7 +33,8 @@ void RecordTable::setRows(const QList<QStringList>& rows) {
   for (int row = 0; row < rows.size(); ++row)
     for (int column = 0; column < rows[row].size() && column < columnCount(); ++column)
       setItem(row, column, readOnlyItem(rows[row][column]));
-  resizeColumnsToContents();
+  // The last column takes the room that is left; a text longer than it shows in full as its tooltip.
+  for (int column = 0; column + 1 < columnCount(); ++column) resizeColumnToContents(column);
   resizeRowsToContents();
 }
 

@@ -5,7 +5,8 @@
 
 namespace velaro::ui {
 
-// A read-only table chosen by whole rows, its columns sized to their texts and the last one stretched.
+// A read-only table chosen by whole rows, its columns sized to their texts and the last one taking the
+// room that is left.
 class RecordTable : public QTableWidget {
  public:
   RecordTable(const QString& objectName, const QStringList& headers, QWidget* parent = nullptr);

@@ -81,11 +81,14 @@ void FrmCourse::connectButtons() {
   connect(gaze_, &QPushButton::clicked, this, [=, this] { emit gazeRequested(examination()); });
 }
 
+// The entry chosen before stays chosen, so the next step from it is one click.
 void FrmCourse::showHistory(const std::vector<archive::HistoryEntry>& entries) {
+  const int chosenRow = table_->chosenRow();
   entries_ = entries;
   QList<QStringList> rows;
   for (const archive::HistoryEntry& entry : entries_) rows.append(rowOf(entry));
   table_->setRows(rows);
+  if (chosenRow >= 0 && chosenRow < table_->rowCount()) table_->selectRow(chosenRow);
   updateButtons();
 }
 

@@ -134,7 +134,9 @@ FrmOperation::FrmOperation(const archive::OperationDraft& draft, const Date& exa
   layout->addWidget(new QLabel(QStringLiteral("Durchgeführte Operationen (eine Zeile je Muskel):"), this));
   layout->addWidget(rows_, 1);
   layout->addLayout(rowButtons);
-  layout->addWidget(new QLabel(QStringLiteral("&Bemerkung:"), this));
+  auto* remarkLabel = new QLabel(QStringLiteral("&Bemerkung:"), this);
+  remarkLabel->setBuddy(remark_);
+  layout->addWidget(remarkLabel);
   layout->addWidget(remark_);
   layout->addLayout(buttons);
   resize(760, 460);
