@@ -51,6 +51,10 @@ class Archive {
   // false to stop. Reading a file that does not exist finds nothing.
   Outcome forEachLatest(const std::function<bool(const StoredExamination&)>& each);
 
+  // Saves all examinations and their operations in one transaction: all or, when one is refused, none;
+  // the error's message then begins with its position, counted from 1 ("Eintrag 3: …").
+  Outcome importExaminations(const std::vector<ImportedExamination>& entries);
+
   // "Archiv sichern": a consistent copy written while the archive is in use, through a temporary file
   // beside `target` and a rename. A local file only; for a server the message points to pg_dump.
   Outcome backup(const QString& target);

@@ -72,6 +72,11 @@ QString beginWriting(Dialect dialect) {
   return dialect == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+std::vector<QString> migrationLock(Dialect dialect) {
+  if (dialect == Dialect::Sqlite) return {};
+  return {QStringLiteral("SELECT pg_advisory_xact_lock(2007028)")};
+}
+
 QString tableNamesQuery(Dialect dialect) {
   return dialect == Dialect::Sqlite
              ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")

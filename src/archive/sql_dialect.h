@@ -27,6 +27,10 @@ QString authorValue(Dialect dialect);
 // each other instead of failing halfway.
 QString beginWriting(Dialect dialect);
 
+// What a migration runs first in its transaction so that two programs never migrate at once (SQLite's
+// write lock, taken by its BEGIN, already does).
+std::vector<QString> migrationLock(Dialect dialect);
+
 // A query for the names of the tables in the archive's schema, one a row.
 QString tableNamesQuery(Dialect dialect);
 
