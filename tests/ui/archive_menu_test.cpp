@@ -44,6 +44,16 @@ archive::ExaminationSummary onlyExamination(const ArchiveSessionFixture& s) {
   return exams && exams->size() == 1 ? exams->front() : archive::ExaminationSummary{};
 }
 
+// Another workstation's next revision of what it opened.
+archive::ExaminationDraft revisionOf(const archive::StoredExamination& stored) {
+  archive::ExaminationDraft draft;
+  draft.record = stored.record;
+  draft.result = stored.result;
+  draft.examination = stored.examination;
+  draft.baseRevision = stored.revisionNo;
+  return draft;
+}
+
 void openThroughSearch(ArchiveSessionFixture& s, const QString& surname) {
   s.menu("mnuExamOpen");
   auto* name = s.in<QLineEdit>("frmArchiveSearch", "txtSearchName");
@@ -178,7 +188,7 @@ class ArchiveMenuTest : public QObject {
     {
       auto other = s.archive();
       auto stored = other->loadLatest(exam.examination);
-      archive::ExaminationDraft draft{stored->record, std::nullopt, stored->result, std::nullopt, exam.examination, 1};
+      archive::ExaminationDraft draft = revisionOf(*stored);
       draft.record.hdn = 10;
       QVERIFY(other->saveExamination(draft));
     }
@@ -205,7 +215,7 @@ class ArchiveMenuTest : public QObject {
     {
       auto other = s.archive();
       auto stored = other->loadLatest(exam.examination);
-      archive::ExaminationDraft draft{stored->record, std::nullopt, stored->result, std::nullopt, exam.examination, 1};
+      archive::ExaminationDraft draft = revisionOf(*stored);
       draft.result.proposal.pop_back();
       QVERIFY(other->saveExamination(draft));
     }

@@ -72,8 +72,15 @@ void ArchiveSession::editOperation(archive::OperationId operation) {
   if (!op) return tellFailure(op.error());
   archive::Result<archive::StoredExamination> stored = archive().loadLatest(op->examination);
   if (!stored) return tellFailure(stored.error());
-  archive::OperationDraft draft{op->examination, op->date,      op->surgeon,   op->adjustableSuture,
-                                op->remark,      op->performed, op->operation, op->revisionNo};
+  archive::OperationDraft draft;
+  draft.examination = op->examination;
+  draft.date = op->date;
+  draft.surgeon = op->surgeon;
+  draft.adjustableSuture = op->adjustableSuture;
+  draft.remark = op->remark;
+  draft.performed = op->performed;
+  draft.operation = op->operation;
+  draft.baseRevision = op->revisionNo;
   openOperationWindow(draft, *stored);
 }
 
