@@ -82,6 +82,12 @@ class ArchiveMenuTest : public QObject {
     s.menu("mnuExamSave");
     QCOMPARE(s.messages, QStringList{QStringLiteral("Die Untersuchung kann nicht gespeichert werden. Es fehlt: "
                                                     "gültiges Geburtsdatum (Datum als TT.MM.JJJJ).")});
+    // Ctrl+S from a box of the working window is the same entry.
+    s.messages.clear();
+    s.typeInto("txtHDPP", QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(s.messages.size(), 1);
+    QCOMPARE(boxText(s, "txtHDPP"), QStringLiteral("20"));
     // Nothing was written: the archive file is created by the first save only.
     QVERIFY(!QFile::exists(s.file));
   }

@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 
 #include "engine/stability_text.h"
-#include "ui/archive/archive_session.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/frame/archive_session.h"
 #include "ui/frame/frame_texts.h"
 #include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_mdi_velaro.h"

@@ -1,4 +1,4 @@
-#include "ui/archive/archive_session.h"
+#include "ui/frame/archive_session.h"
 
 #include <QLabel>
 #include <QMdiArea>
