@@ -235,6 +235,7 @@ class ArchiveMenuTest : public QObject {
 
   void theSettingsStoreWhatWasChosen() {
     ArchiveSessionFixture s;
+    s.menu("mnuExamOpen");
     s.menu("mnuArchiveSettings");
     QWidget* dialog = s.window("frmArchiveSettings");
     QVERIFY(dialog);
@@ -261,6 +262,8 @@ class ArchiveMenuTest : public QObject {
              archive::ArchiveLocation::onServer({QStringLiteral("db.praxis.local"), 5433, QStringLiteral("velaro"),
                                                  QStringLiteral("praxis"), archive::TlsMode::VerifyFull}));
     QTRY_VERIFY(!s.window("frmArchiveSettings"));
+    // The search read the archive chosen before; it goes with it.
+    QTRY_VERIFY(!s.window("frmArchiveSearch"));
 
     // A server without a host is not taken.
     s.menu("mnuArchiveSettings");

@@ -93,8 +93,8 @@ void ArchiveSession::forgetOpened() {
 // the result on screen is of other findings or there is none, as the surgeon saves what the window
 // proposes for what it shows.
 std::optional<archive::ExaminationDraft> ArchiveSession::draftToSave() {
+  session_.openInOut();
   FrmInOut* form = session_.workingWindow();
-  if (!form) return std::nullopt;
   const std::vector<std::string> missing = course::missingForSave(form->model());
   if (!missing.empty()) {
     MessageBox::information(frameWidget(), QString::fromStdString(course::saveRefusalText(missing)));
@@ -217,6 +217,9 @@ void ArchiveSession::settingsChosen(const archive::ArchiveLocation& location) {
     return MessageBox::error(
         frameWidget(),
         QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: %1").arg(settings->fileName()));
+  // The windows that read the archive chosen before go with it.
+  for (QMdiSubWindow* window : {search_.data(), revisions_.data(), course_.data(), operation_.data()})
+    if (window) window->close();
   archive_.reset();
   forgetOpened();
   settings_->close();
