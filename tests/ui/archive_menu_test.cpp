@@ -275,6 +275,26 @@ class ArchiveMenuTest : public QObject {
              QStringLiteral("db.praxis.local"));
   }
 
+  // Nothing listens on port 1 of the loopback: the first contact fails at once, off the window's thread.
+  void anUnreachableServerIsToldAndNothingOpens() {
+    ArchiveSessionFixture s;
+    archive::storeArchiveLocation(
+        *archive::programSettings(),
+        archive::ArchiveLocation::onServer({QStringLiteral("127.0.0.1"), 1, QStringLiteral("velaro"),
+                                            QStringLiteral("praxis"), archive::TlsMode::Disable}));
+    s.menu("mnuExamOpen");
+    QCOMPARE(s.messages.size(), 1);
+    QCOMPARE(s.messages[0],
+             QStringLiteral("Keine Verbindung zum Archiv-Server 127.0.0.1, Port 1: Der Server ist nicht erreichbar."));
+    QVERIFY(!s.window("frmArchiveSearch"));
+    s.messages.clear();
+    typeExamination(s);
+    s.menu("mnuExamSave");
+    QCOMPARE(s.messages.size(), 1);
+    QCOMPARE(boxText(s, "txtName"), QStringLiteral("Müller"));
+    QCOMPARE(s.archiveEntry(), QString());
+  }
+
   void theBackupIsWrittenAndItsFailureTold() {
     ArchiveSessionFixture s;
     typeExamination(s);

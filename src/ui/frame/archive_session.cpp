@@ -12,6 +12,7 @@
 #include "course/save_check.h"
 #include "form/form_fill.h"
 #include "ui/archive/archive_backup.h"
+#include "ui/archive/archive_contact.h"
 #include "ui/archive/archive_texts.h"
 #include "ui/archive/frm_archive_search.h"
 #include "ui/archive/frm_archive_settings.h"
@@ -41,6 +42,17 @@ archive::Archive& ArchiveSession::archive() {
   if (!archive_)
     archive_ = std::make_unique<archive::Archive>(archive::archiveLocationFromSettings(*archive::programSettings()));
   return *archive_;
+}
+
+bool ArchiveSession::reachable() {
+  if (contacted_) return true;
+  const archive::Outcome contact = contactArchive(frameWidget(), archive().location());
+  if (!contact) {
+    tellFailure(contact.error());
+    return false;
+  }
+  contacted_ = true;
+  return true;
 }
 
 QWidget* ArchiveSession::frameWidget() const { return session_.frame(); }
@@ -126,7 +138,7 @@ std::optional<archive::ExaminationDraft> ArchiveSession::draftToSave() {
 
 void ArchiveSession::saveExamination() {
   std::optional<archive::ExaminationDraft> draft = draftToSave();
-  if (!draft) return;
+  if (!draft || !reachable()) return;
   archive::Result<archive::SavedRevision> result = archive().saveExamination(*draft);
   if (!result) {
     if (result.error().kind == archive::ArchiveError::Kind::Conflict)
@@ -155,6 +167,7 @@ void ArchiveSession::refreshWindows() {
 }
 
 void ArchiveSession::openSearch() {
+  if (!reachable()) return;
   auto* search = new FrmArchiveSearch(archive());
   connect(search, &FrmArchiveSearch::examinationChosen, this, &ArchiveSession::openExamination);
   connect(search, &FrmArchiveSearch::revisionsRequested, this, &ArchiveSession::openRevisions);
@@ -221,6 +234,7 @@ void ArchiveSession::settingsChosen(const archive::ArchiveLocation& location) {
   for (QMdiSubWindow* window : {search_.data(), revisions_.data(), course_.data(), operation_.data()})
     if (window) window->close();
   archive_.reset();
+  contacted_ = false;
   forgetOpened();
   settings_->close();
 }

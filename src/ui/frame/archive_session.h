@@ -46,6 +46,8 @@ class ArchiveSession : public QObject {
   };
 
   archive::Archive& archive();
+  // The first contact with the chosen archive, off the window's thread; false after a failure told.
+  bool reachable();
   QWidget* frameWidget() const;
   QMdiSubWindow* showWindow(QPointer<QMdiSubWindow>& slot, QWidget* content);
   void tellFailure(const archive::ArchiveError& error);
@@ -71,6 +73,7 @@ class ArchiveSession : public QObject {
 
   Session& session_;
   std::unique_ptr<archive::Archive> archive_;
+  bool contacted_ = false;
   std::optional<Opened> opened_;
   QPointer<QLabel> entryLabel_;
   QPointer<QMdiSubWindow> search_;
