@@ -295,8 +295,8 @@ class FrameLifecycleTest : public QObject {
     for (QAction* entry : files->actions()) entries.append(entry->text());
     QCOMPARE(entries,
              (QStringList{"&Indikation", "Untersuchung &speichern", "Untersuchung ö&ffnen …", "Archiv si&chern …",
-                          "&Bericht drucken …", "Bericht als &PDF speichern …", "Programm&ende", "",
-                          "&1 VELARO 2007", "&2 VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... ",
+                          "&Bericht drucken …", "Bericht als &PDF speichern …", "Programm&ende", "", "&1 VELARO 2007",
+                          "&2 VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... ",
                           "&3 Velaro 2007: Wichtiger Hinweis!"}));
     QVERIFY(files->actions().last()->isChecked());
     files->actions().at(9)->trigger();

@@ -68,7 +68,8 @@ class FrmMDIVelaro : public QMainWindow {
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)());
   void buildMenu();
   void addArchiveEntries();
-  // "Eins&tellungen" (its T is free in the working window), after the other menus; created by the first entry that needs it.
+  // "Eins&tellungen" (its T is free in the working window), after the other menus; created by the first entry that
+  // needs it.
   QMenu* settingsMenu();
   void listChildWindows();
   void present(QMdiSubWindow* child);
