@@ -329,12 +329,13 @@ class FrameLifecycleTest : public QObject {
 
     QStringList entries;
     for (QAction* entry : files->actions()) entries.append(entry->text());
-    QCOMPARE(entries, (QStringList{"&Indikation", "&Bericht drucken …", "Bericht als &PDF speichern …",
+    QCOMPARE(entries, (QStringList{"&Indikation", "Untersuchung &speichern", "Untersuchung ö&ffnen …",
+                                   "Archiv si&chern …", "&Bericht drucken …", "Bericht als &PDF speichern …",
                                    "Er&gebnis an Praxissoftware", "Programm&ende", "", "&1 VELARO 2007",
                                    "&2 VELARO 2007: Regeln und Hinweise, die Sie beherzigen sollten ... ",
                                    "&3 Velaro 2007: Wichtiger Hinweis!"}));
     QVERIFY(files->actions().last()->isChecked());
-    files->actions().at(7)->trigger();
+    files->actions().at(10)->trigger();
     QCOMPARE(frame->area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmRules"));
   }
 

@@ -311,7 +311,9 @@ class GdtExchangeTest : public QObject {
     gdt.acknowledge();
     auto* menu = gdt.session->frame()->findChild<QMenu*>(QStringLiteral("mnuSettings"));
     QCOMPARE(menu->title(), QStringLiteral("Eins&tellungen"));
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("Praxissoftware (&GDT) …"));
+    QStringList entries;
+    for (const QAction* entry : menu->actions()) entries << entry->text();
+    QCOMPARE(entries, (QStringList{QStringLiteral("&Archiv …"), QStringLiteral("Praxissoftware (&GDT) …")}));
   }
 };
 

@@ -20,10 +20,10 @@ QString documentsFolder() {
   return docs.isEmpty() ? QDir::homePath() : docs;
 }
 
-QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath) {
+QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter) {
   // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
-  const QString chosen = QFileDialog::getSaveFileName(
-      parent, title, proposedPath, QStringLiteral("PDF-Dateien (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+  const QString chosen =
+      QFileDialog::getSaveFileName(parent, title, proposedPath, filter, nullptr, QFileDialog::DontUseNativeDialog);
   // Without a window manager the closed dialog leaves no window active, and its shortcuts would not act.
   if (parent) parent->window()->activateWindow();
   return chosen;
@@ -32,20 +32,27 @@ QString runDialog(QWidget* parent, const QString& title, const QString& proposed
 }  // namespace
 
 QString SaveDialog::askPdf(QWidget* parent, const QString& title, const QString& fileName) {
+  return askFile(parent, title, fileName, QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral(".pdf"));
+}
+
+QString SaveDialog::askFile(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                            const QString& suffix) {
   const QString proposed = QDir(documentsFolder()).filePath(fileName);
-  const QString chosen = chooser() ? chooser()(title, proposed) : runDialog(parent, title, proposed);
-  return chosen.isEmpty() ? QString() : withPdfExtension(chosen);
+  const QString chosen = chooser() ? chooser()(title, proposed) : runDialog(parent, title, proposed, filter);
+  return chosen.isEmpty() ? QString() : withSuffix(chosen, suffix);
 }
 
 void SaveDialog::setChooser(Chooser c) { chooser() = std::move(c); }
 
 void SaveDialog::clearChooser() { chooser() = {}; }
 
-QString withPdfExtension(const QString& path) {
-  return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+QString withSuffix(const QString& path, const QString& suffix) {
+  return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
-QString proposedFileName(const QStringList& parts) {
+QString withPdfExtension(const QString& path) { return withSuffix(path, QStringLiteral(".pdf")); }
+
+QString proposedFileName(const QStringList& parts, const QString& suffix) {
   static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
   QStringList kept;
   for (const QString& part : parts) {
@@ -53,7 +60,7 @@ QString proposedFileName(const QStringList& parts) {
     clean.replace(unsafe, QStringLiteral("_"));
     if (!clean.isEmpty()) kept << clean;
   }
-  return kept.join(QLatin1Char('_')) + QStringLiteral(".pdf");
+  return kept.join(QLatin1Char('_')) + suffix;
 }
 
 }  // namespace velaro::ui

@@ -18,9 +18,17 @@ class SaveDialog {
   // path with ".pdf" added when the name does not end in it, or an empty string when cancelled.
   static QString askPdf(QWidget* parent, const QString& title, const QString& fileName);
 
+  // Asks for any file, proposing `fileName` in the user's documents folder; `filter` as the toolkit's
+  // file dialog takes it ("Archivdateien (*.sqlite)"), `suffix` added when the name lacks it.
+  static QString askFile(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                         const QString& suffix);
+
   static void setChooser(Chooser chooser);
   static void clearChooser();
 };
+
+// The path with `suffix` (".sqlite") appended unless it ends in it (any case).
+QString withSuffix(const QString& path, const QString& suffix);
 
 // The path with ".pdf" appended unless it ends in ".pdf" (any case); a dot elsewhere, as in the date
 // of "Befundbericht_Müller_01.02.2026", is no extension of a PDF file.
@@ -28,7 +36,7 @@ QString withPdfExtension(const QString& path);
 
 // A file name built from parts, with characters that no file system takes replaced by "_", e.g.
 // "Befundbericht_Müller_01.02.2026.pdf" from {"Befundbericht", "Müller", "01.02.2026"}; empty parts
-// are left out.
-QString proposedFileName(const QStringList& parts);
+// are left out; `suffix` ends it.
+QString proposedFileName(const QStringList& parts, const QString& suffix = QStringLiteral(".pdf"));
 
 }  // namespace velaro::ui

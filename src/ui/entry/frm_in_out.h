@@ -37,6 +37,11 @@ class FrmInOut : public QWidget, private BoxEvents {
   const std::optional<IndicationResult>& lastResult() const { return model_.lastResult(); }
   // The boxes' texts as the user sees them.
   const form::FormModel& model() const { return model_; }
+  // Fills every box from a stored record through the model's text entry, as typing would, and runs
+  // "Indikation" when `indicate` is set.
+  void openRecord(const CaseRecord& record, bool indicate);
+  // "Indikation" as its button runs it; false when the box the user is in refused its entry.
+  bool runIndication() { return indication(); }
 
   // Patients handed over by other programs (frm_in_out_patient.cpp).
   // Whether a measurement box holds other than its default: findings a new patient would discard.
@@ -55,6 +60,8 @@ class FrmInOut : public QWidget, private BoxEvents {
   // A finding changed since the result on screen was computed (true), or the findings are those of
   // the result again, a new one is shown or none (false).
   void resultStaleChanged(bool stale);
+  // "Neue Daten": the next entries are a new examination.
+  void newDataStarted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -89,7 +96,7 @@ class FrmInOut : public QWidget, private BoxEvents {
   void clearResult();
   void newData();
   void focusTheName();
-  void indication();
+  bool indication();
   void showResult(const IndicationResult& out);
   ShownResult shownResult(const IndicationResult& out) const;
   void printout();

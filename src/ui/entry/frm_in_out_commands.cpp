@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "form/form_fill.h"
 #include "ui/common/text_display.h"
 #include "ui/common/twips.h"
 #include "ui/entry/frm_in_out.h"
@@ -44,6 +45,15 @@ void FrmInOut::newData() {
   clearResult();
   loadSequence();
   focusTheName();
+  emit newDataStarted();
+}
+
+void FrmInOut::openRecord(const CaseRecord& record, bool indicate) {
+  clearResult();
+  loadSequence();
+  form::fillForm(model_, record);
+  mirror();
+  if (indicate) indication();
 }
 
 // Each patient starts with the name; its placeholder is selected so that typing replaces it.
@@ -55,13 +65,13 @@ void FrmInOut::focusTheName() {
 
 // The box the user is in, even while the focus is in another window, must accept its entry
 // before the engine runs.
-void FrmInOut::indication() {
-  if (refusing_) return;
+bool FrmInOut::indication() {
+  if (refusing_) return false;
   const form::IndicationOutcome outcome = model_.indication(state_.hideLimitWarning);
   mirrorTexts();
   if (outcome.refusal) {
     refuse(box(outcome.refusal->box), outcome.refusal->message);
-    return;
+    return false;
   }
   clearResult();
   const IndicationResult& out = *outcome.output;
@@ -69,6 +79,7 @@ void FrmInOut::indication() {
   if (out.showLimitWarning) host_.openLimitWarning();
   showResult(out);
   emit resultShown(shownResult(out));
+  return true;
 }
 
 void FrmInOut::showResult(const IndicationResult& out) {

@@ -191,6 +191,7 @@ void FrmMDIVelaro::buildMenu() {
   filesMenu_ = menuBar()->addMenu(QStringLiteral("&Datei"));
   filesMenu_->setObjectName(QStringLiteral("mnuFiles"));
   addMenuEntry(filesMenu_, QStringLiteral("mnuInOut"), QStringLiteral("&Indikation"), &FrmMDIVelaro::inOutRequested);
+  addArchiveEntries();
   reportEntries_ = {
       addMenuEntry(filesMenu_, QStringLiteral("mnuReportPrint"), QStringLiteral("&Bericht drucken …"),
                    &FrmMDIVelaro::reportPrintRequested, kReportPrintKey),
@@ -215,11 +216,28 @@ void FrmMDIVelaro::buildMenu() {
   addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested,
                kGazeKey);
 
-  // Alt+E stays with the working window's "&Einzelwerte" and "&Ende".
-  QMenu* settings = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));
-  settings->setObjectName(QStringLiteral("mnuSettings"));
-  addMenuEntry(settings, QStringLiteral("mnuGdtSettings"), QStringLiteral("Praxissoftware (&GDT) …"),
+  addMenuEntry(settingsMenu(), QStringLiteral("mnuArchiveSettings"), QStringLiteral("&Archiv …"),
+               &FrmMDIVelaro::archiveSettingsRequested);
+  addMenuEntry(settingsMenu(), QStringLiteral("mnuGdtSettings"), QStringLiteral("Praxissoftware (&GDT) …"),
                &FrmMDIVelaro::gdtSettingsRequested);
+}
+
+// The case archive's entries; no box of the working window edits with Ctrl+S or Ctrl+O.
+void FrmMDIVelaro::addArchiveEntries() {
+  addMenuEntry(filesMenu_, QStringLiteral("mnuExamSave"), QStringLiteral("Untersuchung &speichern"),
+               &FrmMDIVelaro::examinationSaveRequested, QKeySequence(Qt::CTRL | Qt::Key_S));
+  addMenuEntry(filesMenu_, QStringLiteral("mnuExamOpen"), QStringLiteral("Untersuchung ö&ffnen …"),
+               &FrmMDIVelaro::examinationOpenRequested, QKeySequence(Qt::CTRL | Qt::Key_O));
+  addMenuEntry(filesMenu_, QStringLiteral("mnuArchiveBackup"), QStringLiteral("Archiv si&chern …"),
+               &FrmMDIVelaro::archiveBackupRequested);
+}
+
+// Alt+E stays with the working window's "&Einzelwerte" and "&Ende".
+QMenu* FrmMDIVelaro::settingsMenu() {
+  if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnuSettings"))) return menu;
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Eins&tellungen"));
+  menu->setObjectName(QStringLiteral("mnuSettings"));
+  return menu;
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {

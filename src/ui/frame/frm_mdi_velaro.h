@@ -60,6 +60,10 @@ class FrmMDIVelaro : public QMainWindow {
   void gazeRequested();
   void gdtAnswerRequested();
   void gdtSettingsRequested();
+  void examinationSaveRequested();
+  void examinationOpenRequested();
+  void archiveBackupRequested();
+  void archiveSettingsRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 
@@ -74,6 +78,10 @@ class FrmMDIVelaro : public QMainWindow {
   QAction* addMenuEntry(QMenu* menu, const QString& objectName, const QString& text, void (FrmMDIVelaro::*signal)(),
                         const QKeySequence& shortcut = {});
   void buildMenu();
+  void addArchiveEntries();
+  // "Eins&tellungen" (its T is free in the working window), after the other menus; created by the first entry that
+  // needs it.
+  QMenu* settingsMenu();
   void listChildWindows();
   void present(QMdiSubWindow* child);
 

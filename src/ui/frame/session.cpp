@@ -7,6 +7,7 @@
 
 #include "engine/stability_text.h"
 #include "ui/entry/frm_in_out.h"
+#include "ui/frame/archive_session.h"
 #include "ui/frame/frame_texts.h"
 #include "ui/frame/frm_explanation.h"
 #include "ui/frame/frm_mdi_velaro.h"
@@ -37,6 +38,7 @@ void closeIfOpen(const QPointer<Window>& window) {
 // A request from the practice software waits for the working window until the disclaimer is acknowledged.
 Session::Session(QObject* parent)
     : QObject(parent),
+      archive_(new ArchiveSession(*this)),
       gdt_(new GdtExchange(
           shown_,
           [this]() -> FrmInOut* {
@@ -58,6 +60,10 @@ void Session::start() { openSplash(); }
 FrmMDIVelaro* Session::frame() const { return frame_.data(); }
 
 FrmSplash* Session::splash() const { return splash_.data(); }
+
+FrmInOut* Session::workingWindow() const {
+  return isOpen(inOut_) ? qobject_cast<FrmInOut*>(inOut_->widget()) : nullptr;
+}
 
 void Session::openSplash() {
   if (!isOpen(splash_)) {
@@ -91,6 +97,10 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::gdtAnswerRequested, this, [this] { gdt_->sendAnswer(frame_); });
     connect(frame_, &FrmMDIVelaro::gdtSettingsRequested, this, [this] { gdt_->openSettings(frame_); });
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
+    connect(frame_, &FrmMDIVelaro::examinationSaveRequested, archive_, &ArchiveSession::saveExamination);
+    connect(frame_, &FrmMDIVelaro::examinationOpenRequested, archive_, &ArchiveSession::openSearch);
+    connect(frame_, &FrmMDIVelaro::archiveBackupRequested, archive_, &ArchiveSession::backup);
+    connect(frame_, &FrmMDIVelaro::archiveSettingsRequested, archive_, &ArchiveSession::openSettings);
     frame_->open();
   }
   return frame_;
@@ -164,6 +174,7 @@ void Session::followResults(FrmInOut* form) {
     stale_ = stale;
     showResultState();
   });
+  connect(form, &FrmInOut::newDataStarted, archive_, &ArchiveSession::forgetOpened);
 }
 
 // A closed working window shows no result any more.

@@ -14,6 +14,7 @@ class QMdiSubWindow;
 
 namespace velaro::ui {
 
+class ArchiveSession;
 class FrmInOut;
 class FrmMDIVelaro;
 class FrmSplash;
@@ -33,6 +34,9 @@ class Session : public QObject, public WindowHost {
   void start();
 
   AppState& state() { return state_; }
+  // The working window while it is open; its result on screen.
+  FrmInOut* workingWindow() const;
+  const std::optional<ShownResult>& shownResult() const { return shown_; }
   FrmMDIVelaro* frame() const;
   FrmSplash* splash() const;
   GdtExchange& gdt() const { return *gdt_; }
@@ -86,6 +90,7 @@ class Session : public QObject, public WindowHost {
   void finish();
 
   AppState state_;
+  ArchiveSession* archive_;
   QPointer<FrmSplash> splash_;
   QPointer<FrmMDIVelaro> frame_;
   QPointer<QMdiSubWindow> inOut_;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "archive/archive.h"
+
+class QLabel;
+class QMdiSubWindow;
+class QWidget;
+
+namespace velaro::ui {
+
+class FrmArchiveSearch;
+class FrmCourse;
+class Session;
+
+// The case archive's menu entries and windows: saving and opening examinations, their revisions, the
+// settings, the backup, and the patient's course with operations and follow-ups. The working window is
+// filled and read only through its own entry points, so a user who never saves meets the program as it
+// was.
+class ArchiveSession : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ArchiveSession(Session& session);
+  ~ArchiveSession() override;
+
+  void saveExamination();
+  void openSearch();
+  void openSettings();
+  void backup();
+  // "Neue Daten": what follows is a new examination.
+  void forgetOpened();
+
+ private:
+  // What the working window holds from the archive.
+  struct Opened {
+    std::optional<archive::ExaminationId> examination;  // empty: a follow-up not yet saved
+    int revisionNo = 0;
+    Date examDate;
+    std::optional<archive::OperationId> follows;
+    std::optional<Date> operationDate;
+  };
+
+  archive::Archive& archive();
+  // The first contact with the chosen archive, off the window's thread; false after a failure told.
+  bool reachable();
+  QWidget* frameWidget() const;
+  QMdiSubWindow* showWindow(QPointer<QMdiSubWindow>& slot, QWidget* content);
+  void tellFailure(const archive::ArchiveError& error);
+  void showOpened();
+  std::optional<archive::ExaminationDraft> draftToSave();
+  void saved(const archive::SavedRevision& revision, const archive::ExaminationDraft& draft);
+  void refreshWindows();
+
+  void openExamination(archive::ExaminationId examination);
+  void compareProposal(const archive::StoredExamination& stored);
+  void openRevisions(archive::ExaminationId examination);
+  void settingsChosen(const archive::ArchiveLocation& location);
+
+  // The patient's course (archive_session_course.cpp).
+  void openCourse(archive::PatientId patient);
+  void refreshCourse();
+  void recordOperation(archive::ExaminationId examination);
+  void editOperation(archive::OperationId operation);
+  void openOperationWindow(const archive::OperationDraft& draft, const archive::StoredExamination& examination);
+  void saveOperation(const archive::OperationDraft& draft);
+  void startFollowUp(archive::OperationId operation);
+  void openGazeOf(archive::ExaminationId followUp);
+
+  Session& session_;
+  std::unique_ptr<archive::Archive> archive_;
+  bool contacted_ = false;
+  std::optional<Opened> opened_;
+  QPointer<QLabel> entryLabel_;
+  QPointer<QMdiSubWindow> search_;
+  QPointer<QMdiSubWindow> revisions_;
+  QPointer<QMdiSubWindow> settings_;
+  QPointer<QMdiSubWindow> course_;
+  QPointer<QMdiSubWindow> operation_;
+  QPointer<QMdiSubWindow> gaze_;
+};
+
+}  // namespace velaro::ui
