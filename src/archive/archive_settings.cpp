@@ -1,5 +1,6 @@
 #include "archive/archive_settings.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "archive/archive.h"
@@ -23,6 +24,10 @@ QString sslModeName(TlsMode mode) { return QString::fromLatin1(kSslModes[static_
 QString ArchiveLocation::describe() const {
   if (kind == Kind::LocalFile) return file;
   return QStringLiteral("%1:%2/%3").arg(server.host).arg(server.port).arg(server.database);
+}
+
+std::unique_ptr<QSettings> programSettings() {
+  return std::make_unique<QSettings>(QStringLiteral("VELARO"), QCoreApplication::applicationName());
 }
 
 ArchiveLocation archiveLocationFromSettings(QSettings& settings) {

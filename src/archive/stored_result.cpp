@@ -9,13 +9,13 @@ namespace velaro::archive {
 
 namespace {
 
+// The value of the command's key "explanation": what the writer puts after the key.
 std::string explanationObject(const Explanation& explanation) {
+  static const std::string kKey = "\"explanation\":";
   std::string out;
   cli::Writer w(out);
-  w.open('{');
   cli::writeExplanation(w, explanation);
-  w.close('}');
-  return out;
+  return out.substr(kKey.size());
 }
 
 bool sameOperations(const Operations& a, const Operations& b) {

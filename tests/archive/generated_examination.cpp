@@ -68,17 +68,24 @@ OperationDraft operationOn(ExaminationId examination, Date date, std::vector<Per
   return d;
 }
 
-void expectSameExamination(const ExaminationDraft& saved, const StoredExamination& loaded) {
+void expectSameFindings(const CaseRecord& saved, const CaseRecord& loaded) {
   for (const FieldSpec& spec : fieldCatalogue()) {
+    if (!isMeasurementFamily(spec.family)) continue;
     if (spec.number) {
-      EXPECT_EQ(saved.record.*spec.number, loaded.record.*spec.number) << spec.name;
+      EXPECT_EQ(saved.*spec.number, loaded.*spec.number) << spec.name;
     } else if (spec.text) {
-      EXPECT_EQ(saved.record.*spec.text, loaded.record.*spec.text) << spec.name;
-    } else {
-      EXPECT_EQ(saved.record.*spec.date, loaded.record.*spec.date) << spec.name;
+      EXPECT_EQ(saved.*spec.text, loaded.*spec.text) << spec.name;
     }
   }
-  EXPECT_EQ(saved.record.diagGroup, loaded.record.diagGroup);
+  EXPECT_EQ(saved.diagGroup, loaded.diagGroup);
+}
+
+void expectSameExamination(const ExaminationDraft& saved, const StoredExamination& loaded) {
+  expectSameFindings(saved.record, loaded.record);
+  EXPECT_EQ(saved.record.doexam, loaded.record.doexam);
+  EXPECT_EQ(saved.record.dobirth, loaded.record.dobirth);
+  EXPECT_EQ(saved.record.name, loaded.record.name);
+  EXPECT_EQ(saved.record.firstname, loaded.record.firstname);
   EXPECT_EQ((Patient{saved.record.name, saved.record.firstname, *saved.record.dobirth, saved.practiceNumber}),
             loaded.patient);
   EXPECT_TRUE(sameStored(saved.result, loaded.result)) << loaded.result.indikation;

@@ -18,6 +18,9 @@ Operations generatedOperations(std::mt19937& random);
 // An operation on `examination` at `date` by "Dr. A".
 OperationDraft operationOn(ExaminationId examination, Date date, std::vector<PerformedOperation> performed = {});
 
+// Asserts that the measurements and the diagnosis group are the same.
+void expectSameFindings(const CaseRecord& saved, const CaseRecord& loaded);
+
 // Asserts that `loaded` holds every value of `saved`.
 void expectSameExamination(const ExaminationDraft& saved, const StoredExamination& loaded);
 
