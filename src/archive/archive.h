@@ -51,6 +51,11 @@ class Archive {
   // false to stop. Reading a file that does not exist finds nothing.
   Outcome forEachLatest(const std::function<bool(const StoredExamination&)>& each);
 
+  // Every examination that has an operation, in a few queries whatever their number (for the audit), by
+  // examination id. `step` is told after each of the queries, counting from 1 to kOperatedReadSteps.
+  static constexpr int kOperatedReadSteps = 4;
+  Result<std::vector<OperatedExamination>> operatedExaminations(const std::function<void(int step)>& step = {});
+
   // "Archiv sichern": a consistent copy written while the archive is in use, through a temporary file
   // beside `target` and a rename. A local file only; for a server the message points to pg_dump.
   Outcome backup(const QString& target);

@@ -27,6 +27,9 @@ QString authorValue(Dialect dialect);
 // each other instead of failing halfway.
 QString beginWriting(Dialect dialect);
 
+// The whole number under `key` of the JSON object in the text column `column`.
+QString jsonInteger(Dialect dialect, const QString& column, const QString& key);
+
 // A query for the names of the tables in the archive's schema, one a row.
 QString tableNamesQuery(Dialect dialect);
 

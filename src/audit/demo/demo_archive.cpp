@@ -58,7 +58,7 @@ class DemoGenerator {
  public:
   explicit DemoGenerator(const DemoSettings& s) : settings_(s), random_(s.seed) {}
 
-  std::optional<AuditCase> next(int index) {
+  std::optional<DemoExamination> next(int index) {
     fuzz::FuzzCase fc = randomCase();
     const IndicationResult result = Indication(fc.record, fc.hideLimitWarning);
     AuditCase c;
@@ -73,7 +73,7 @@ class DemoGenerator {
     c.preOperative = {double(fc.record.hdpp), double(fc.record.vdpp)};
     const PrimaryAngles post = outcomeOf(c.performed.operations, c.preOperative, settings_, random_);
     c.followUps = {{daysAfter(c.performed.date, 90), post}};
-    return c;
+    return DemoExamination{fc.record, std::move(c)};
   }
 
  private:
@@ -89,11 +89,17 @@ class DemoGenerator {
 
 }  // namespace
 
-std::vector<AuditCase> demoArchive(const DemoSettings& settings) {
+std::vector<DemoExamination> demoExaminations(const DemoSettings& settings) {
   DemoGenerator generator(settings);
+  std::vector<DemoExamination> out;
+  for (int index = 0; int(out.size()) < settings.cases; ++index)
+    if (auto e = generator.next(index)) out.push_back(std::move(*e));
+  return out;
+}
+
+std::vector<AuditCase> demoArchive(const DemoSettings& settings) {
   std::vector<AuditCase> cases;
-  for (int index = 0; int(cases.size()) < settings.cases; ++index)
-    if (auto c = generator.next(index)) cases.push_back(std::move(*c));
+  for (DemoExamination& e : demoExaminations(settings)) cases.push_back(std::move(e.audit));
   return cases;
 }
 

@@ -21,4 +21,12 @@ struct DemoSettings {
 // after the operation whose angles follow the additive dose-response with Gaussian noise.
 std::vector<AuditCase> demoArchive(const DemoSettings& settings);
 
+// The same cases with the findings each was generated from (the patient's fields and dates not set), for
+// writing them into a real archive.
+struct DemoExamination {
+  CaseRecord record;
+  AuditCase audit;
+};
+std::vector<DemoExamination> demoExaminations(const DemoSettings& settings);
+
 }  // namespace velaro::audit
