@@ -13,6 +13,7 @@
 #include "archive/audit/audit_source.h"
 #include "archive/audit/demo_writer.h"
 #include "audit/audit.h"
+#include "casedata/field_catalogue.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void BM_AuditOfSqliteArchive(benchmark::State& state) {
     archive::Archive a(archive::ArchiveLocation::localFile(file));
     audit::DemoSettings settings;
     settings.cases = 3125;
+    settings.angleLimitDeg = field(FieldId::hdpp).limits.highest;
     if (!archive::writeDemoArchive(a, audit::demoExaminations(settings)))
       return state.SkipWithError("the demonstration archive could not be written");
   }

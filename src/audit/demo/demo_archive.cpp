@@ -1,6 +1,7 @@
 #include "audit/demo/demo_archive.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -72,11 +73,15 @@ class DemoGenerator {
       c.performed.operations[0].amount = *c.proposal[0].amount + 1.0f;
     c.preOperative = {double(fc.record.hdpp), double(fc.record.vdpp)};
     const PrimaryAngles post = outcomeOf(c.performed.operations, c.preOperative, settings_, random_);
+    if (beyondLimit(post.hdpp) || beyondLimit(post.vdpp)) return std::nullopt;
     c.followUps = {{daysAfter(c.performed.date, 90), post}};
     return DemoExamination{fc.record, std::move(c)};
   }
 
  private:
+  bool beyondLimit(double angle) const {
+    return settings_.angleLimitDeg > 0 && std::fabs(std::round(angle)) > settings_.angleLimitDeg;
+  }
   fuzz::FuzzCase randomCase() {
     uint8_t bytes[kCaseBytes];
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(random_() & 0xFF);

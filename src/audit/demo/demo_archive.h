@@ -13,6 +13,9 @@ struct DemoSettings {
   double changeRate = 0.3;     // share operated with the first amount 1 mm more than proposed
   double slopeDegPerMm = 2.9;  // correction per mm of every recession and plication
   double noiseDeg = 2.0;       // standard deviation of the outcome around it
+  // A case whose outcome lies beyond this angle (rounded to whole degrees) is drawn again, so that an
+  // archive, whose boxes hold no more, keeps it as generated; 0: no limit.
+  int angleLimitDeg = 0;
 };
 
 // Cases from the engine's case generator (the fuzz targets' bytes-to-case reader fed by a seeded
