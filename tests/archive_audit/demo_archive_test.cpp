@@ -5,6 +5,7 @@
 #include "archive/audit/audit_source.h"
 #include "archive/audit/demo_writer.h"
 #include "audit/audit.h"
+#include "audit/demo_recovery.h"
 #include "audit/audit_output.h"
 #include "casedata/field_catalogue.h"
 #include "test_archive.h"
@@ -35,17 +36,8 @@ TEST(ArchiveAuditDemo, TheAuditOfTheWrittenArchiveRecoversRateAndSlopeAndBothDat
   const audit::AuditFigures f = auditOf(*sqlite);
   ASSERT_EQ(f.cases, 1000);
   EXPECT_EQ(f.agreement.samePlan.hits, 1000);
-  const double p = *f.agreement.agreeing.value();
-  EXPECT_LE(std::fabs(p - 0.7), 1.96 * std::sqrt(p * (1 - p) / 1000)) << p;
   EXPECT_EQ(f.outcome.success.n, 1000);
-  int slopes = 0;
-  for (const audit::DoseResponse& d : f.doseResponse) {
-    if (d.few()) continue;
-    ++slopes;
-    EXPECT_LE(d.slopeInterval->lower, 2.9) << d.muscleKind.muscle << " " << int(d.muscleKind.kind) << " N " << d.n();
-    EXPECT_GE(d.slopeInterval->upper, 2.9) << d.muscleKind.muscle << " " << int(d.muscleKind.kind) << " N " << d.n();
-  }
-  EXPECT_GE(slopes, 2);
+  audit::expectRecovered(f, 0.7, 2.9);
 
   if (testServerSocket().isEmpty()) GTEST_SKIP() << "no test server: run through ctest, which starts it";
   TestArchive server(Backend::Postgres);

@@ -20,26 +20,32 @@ QString documentsFolder() {
   return docs.isEmpty() ? QDir::homePath() : docs;
 }
 
-QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath) {
+QString runDialog(QWidget* parent, const QString& title, const QString& proposedPath, const QString& filter) {
   // The toolkit's own dialog, which speaks the program's German; a desktop's follows the desktop.
-  return QFileDialog::getSaveFileName(parent, title, proposedPath, QStringLiteral("PDF-Dateien (*.pdf)"), nullptr,
-                                      QFileDialog::DontUseNativeDialog);
+  return QFileDialog::getSaveFileName(parent, title, proposedPath, filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 }  // namespace
 
 QString SaveDialog::askPdf(QWidget* parent, const QString& title, const QString& fileName) {
+  return askFile(parent, title, fileName, QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral(".pdf"));
+}
+
+QString SaveDialog::askFile(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                            const QString& extension) {
   const QString proposed = QDir(documentsFolder()).filePath(fileName);
-  const QString chosen = chooser() ? chooser()(title, proposed) : runDialog(parent, title, proposed);
-  return chosen.isEmpty() ? QString() : withPdfExtension(chosen);
+  const QString chosen = chooser() ? chooser()(title, proposed) : runDialog(parent, title, proposed, filter);
+  return chosen.isEmpty() ? QString() : withExtension(chosen, extension);
 }
 
 void SaveDialog::setChooser(Chooser c) { chooser() = std::move(c); }
 
 void SaveDialog::clearChooser() { chooser() = {}; }
 
-QString withPdfExtension(const QString& path) {
-  return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
+QString withPdfExtension(const QString& path) { return withExtension(path, QStringLiteral(".pdf")); }
+
+QString withExtension(const QString& path, const QString& extension) {
+  return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
 QString proposedFileName(const QStringList& parts) {

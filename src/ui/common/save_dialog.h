@@ -7,7 +7,7 @@ class QWidget;
 
 namespace velaro::ui {
 
-// The program's dialog for saving a PDF file, shared by the screen printout and the report.
+// The program's dialog for saving a file, shared by the screen printout, the report and the audit's exports.
 // Tests install a chooser so that no dialog ever blocks them.
 class SaveDialog {
  public:
@@ -17,6 +17,10 @@ class SaveDialog {
   // Asks for a PDF file, proposing `fileName` in the user's documents folder. Returns the chosen
   // path with ".pdf" added when the name does not end in it, or an empty string when cancelled.
   static QString askPdf(QWidget* parent, const QString& title, const QString& fileName);
+  // The same for another kind: `filter` as the dialog lists it ("CSV-Dateien (*.csv)"), `extension` with
+  // its dot, added as for a PDF.
+  static QString askFile(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,
+                         const QString& extension);
 
   static void setChooser(Chooser chooser);
   static void clearChooser();
@@ -25,6 +29,7 @@ class SaveDialog {
 // The path with ".pdf" appended unless it ends in ".pdf" (any case); a dot elsewhere, as in the date
 // of "Befundbericht_Müller_01.02.2026", is no extension of a PDF file.
 QString withPdfExtension(const QString& path);
+QString withExtension(const QString& path, const QString& extension);
 
 // A file name built from parts, with characters that no file system takes replaced by "_", e.g.
 // "Befundbericht_Müller_01.02.2026.pdf" from {"Befundbericht", "Müller", "01.02.2026"}; empty parts

@@ -200,6 +200,9 @@ void FrmMDIVelaro::buildMenu() {
   // Ctrl+G: no box of the working window edits with it, and no access key is a control key.
   addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  // Ctrl+Shift+A: no box of the working window edits with it, and the others' keys stay free.
+  addMenuEntry(info, QStringLiteral("mnuAudit"), QStringLiteral("&Auswertung …"), &FrmMDIVelaro::auditRequested)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
 }
 
 void FrmMDIVelaro::setReportAvailable(bool available) {

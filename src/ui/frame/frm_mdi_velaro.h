@@ -50,6 +50,7 @@ class FrmMDIVelaro : public QMainWindow {
   void programInfoRequested();
   void explanationRequested();
   void gazeRequested();
+  void auditRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 
