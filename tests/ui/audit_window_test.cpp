@@ -9,6 +9,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "archive/archive.h"
@@ -16,6 +20,9 @@
 #include "ui/audit/frm_audit.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
+#include "ui/frame/frm_mdi_velaro.h"
+#include "ui/frame/frm_splash.h"
+#include "ui/frame/session.h"
 
 using namespace velaro;
 using namespace velaro::ui;
@@ -96,6 +103,7 @@ class AuditWindowTest : public QObject {
   void exportsWriteTheCsvBytesAndAPng();
   void aFailedExportIsTold();
   void theWindowStaysResponsiveWhileTheAuditRuns();
+  void theFrameOpensItFromInformationAndItAuditsAtOnce();
 
  private:
   void audit();
@@ -235,6 +243,28 @@ void AuditWindowTest::theWindowStaysResponsiveWhileTheAuditRuns() {
   QVERIFY(shown.wait(20000));
   QVERIFY(child<QPushButton>("cmdRun")->isEnabled());
   QCOMPARE(child<QLineEdit>("txtFrom")->text(), QStringLiteral("01"));
+}
+
+// The settings' archive is the default file in the test's own data folder, which holds none: no case.
+void AuditWindowTest::theFrameOpensItFromInformationAndItAuditsAtOnce() {
+  QStandardPaths::setTestModeEnabled(true);
+  Session session;
+  session.start();
+  QTest::mouseClick(session.splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress")), Qt::LeftButton);
+  FrmMDIVelaro* frame = session.frame();
+  auto* entry = frame->findChild<QAction*>(QStringLiteral("mnuAudit"));
+  QVERIFY(entry);
+  QCOMPARE(entry->text(), QStringLiteral("&Auswertung …"));
+  QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+  entry->trigger();
+  auto* window = frame->findChild<FrmAudit*>();
+  QVERIFY(window);
+  QCOMPARE(window->windowTitle(), QStringLiteral("Auswertung"));
+  QTRY_VERIFY_WITH_TIMEOUT(window->answer().has_value(), 20000);
+  QCOMPARE(window->answer()->figures.cases, 0);
+  entry->trigger();
+  QCOMPARE(frame->findChildren<FrmAudit*>().size(), 1);
+  QStandardPaths::setTestModeEnabled(false);
 }
 
 QTEST_MAIN(AuditWindowTest)
