@@ -1,15 +1,12 @@
 #include "ui/audit/audit_charts.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <tuple>
 
 #include "audit/audit_words.h"
 
@@ -60,7 +57,9 @@ QChart* doseChart(const audit::DoseResponse& d) {
   }
   chart->addSeries(points);
   QValueAxis* x = axis(QStringLiteral("Dosis (mm)"), lowX, std::ceil(highX + 0.5));
-  QValueAxis* y = axis(QStringLiteral("Korrektur geradeaus (°)"), std::floor(lowY - 1), std::ceil(highY + 1));
+  QValueAxis* y = axis(QStringLiteral("Korrektur (°)"), std::floor(lowY - 1), std::ceil(highY + 1));
+  x->applyNiceNumbers();
+  y->applyNiceNumbers();
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   attach(points, x, y);
@@ -77,37 +76,39 @@ QChart* doseChart(const audit::DoseResponse& d) {
 }
 
 QChart* residualChart(const audit::ResidualHistogram& h) {
-  std::map<double, std::pair<int, int>> bins;
-  for (const audit::HistogramBin& b : h.hd) bins[b.lowerDeg].first = b.count;
-  for (const audit::HistogramBin& b : h.vd) bins[b.lowerDeg].second = b.count;
-  auto* hd = new QBarSet(QStringLiteral("HD"));
-  auto* vd = new QBarSet(QStringLiteral("VD"));
-  hd->setColor(QColor(0x30, 0x30, 0x30));
-  vd->setColor(QColor(0xa0, 0xa0, 0xa0));
-  QStringList categories;
-  int most = 1;
-  for (const auto& [lower, counts] : bins) {
-    categories << decimal(lower, 0);
-    *hd << counts.first;
-    *vd << counts.second;
-    most = std::max({most, counts.first, counts.second});
-  }
-  auto* series = new QBarSeries;
-  series->append(hd);
-  series->append(vd);
   auto* chart = new QChart;
   chart->setTitle(QStringLiteral("Restwinkel geradeaus, Klassen zu %1° (N = %2%3)")
                       .arg(decimal(h.binWidthDeg, 1))
                       .arg(h.n)
                       .arg(h.few() ? QStringLiteral(", weniger als 10 Fälle") : QString()));
-  chart->addSeries(series);
-  auto* x = new QBarCategoryAxis;
-  x->append(categories);
-  x->setTitleText(QStringLiteral("Klasse ab (°)"));
-  QValueAxis* y = axis(QStringLiteral("Anzahl"), 0, most);
+  double lowest = -h.binWidthDeg, highest = h.binWidthDeg;
+  int most = 1;
+  QValueAxis* x = axis(QStringLiteral("Restwinkel (°)"), 0, 1);
+  QValueAxis* y = axis(QStringLiteral("Anzahl"), 0, 1);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
-  attach(series, x, y);
+  // Each bin as a step, so that HD and VD stay apart in greyscale: a solid and a dashed outline.
+  for (const auto& [name, bins, style] : {std::tuple{QStringLiteral("HD"), &h.hd, Qt::SolidLine},
+                                          std::tuple{QStringLiteral("VD"), &h.vd, Qt::DashLine}}) {
+    auto* steps = new QLineSeries;
+    steps->setName(name);
+    QPen pen(style == Qt::SolidLine ? QColor(0x20, 0x20, 0x20) : QColor(0x70, 0x70, 0x70));
+    pen.setWidthF(2);
+    pen.setStyle(style);
+    steps->setPen(pen);
+    for (const audit::HistogramBin& b : *bins) {
+      const double upper = b.lowerDeg + h.binWidthDeg;
+      *steps << QPointF(b.lowerDeg, 0) << QPointF(b.lowerDeg, b.count) << QPointF(upper, b.count) << QPointF(upper, 0);
+      lowest = std::min(lowest, b.lowerDeg);
+      highest = std::max(highest, upper);
+      most = std::max(most, b.count);
+    }
+    chart->addSeries(steps);
+    attach(steps, x, y);
+  }
+  x->setRange(lowest, highest);
+  y->setRange(0, most);
+  y->applyNiceNumbers();
   chart->legend()->setAlignment(Qt::AlignBottom);
   return chart;
 }

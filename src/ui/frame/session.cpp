@@ -146,7 +146,7 @@ void Session::openAudit() {
   auto* window = new FrmAudit(archive::archiveLocationFromSettings(*archive::programSettings()));
   audit_->setWidget(window);
   const QSize room = frame->area()->viewport()->size();
-  audit_->resize(window->sizeHint().grownBy(audit_->contentsMargins()).expandedTo(QSize(900, 640)).boundedTo(room));
+  audit_->resize(window->sizeHint().grownBy(audit_->contentsMargins()).expandedTo(QSize(1240, 860)).boundedTo(room));
   audit_->move(0, 0);
   audit_->show();
   frame->bringToFront(audit_);
