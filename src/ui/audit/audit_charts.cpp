@@ -107,6 +107,9 @@ QChart* residualChart(const audit::ResidualHistogram& h) {
     attach(steps, x, y);
   }
   x->setRange(lowest, highest);
+  x->setTickType(QValueAxis::TicksDynamic);
+  x->setTickAnchor(0);
+  x->setTickInterval(10);
   y->setRange(0, most);
   y->applyNiceNumbers();
   chart->legend()->setAlignment(Qt::AlignBottom);
