@@ -12,9 +12,12 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "VELARO-Entwicklerteam <maintainers@users.no
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every text of the program is German, the toolkit's dialogs too: it cannot do without their translation.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The archive's drivers are plugins, loaded at run time, which the library scan cannot see: the local file
+# always, a clinic's server where one is chosen.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
 # The windows are laid out for these faces; without them the program runs with the system's sans serif.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS libqt6sql6-psql)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Dosierung von Augenmuskeloperationen / dosing of eye muscle surgery")
 # The long description, below the summary line.

@@ -10,6 +10,11 @@ runs=7
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=(velaro_bench velaro_audit_bench velaro-engine)
+archive_bench=0
+if cmake --build "$build" --target help | grep '^velaro_archive_bench:' >/dev/null; then
+  targets+=(velaro_archive_bench)
+  archive_bench=1
+fi
 startup_bench=${STARTUP_BENCH:-}
 own_startup_bench=0
 if [ -z "$startup_bench" ] && cmake --build "$build" --target help | grep '^velaro_startup_bench:' >/dev/null; then
@@ -32,6 +37,16 @@ indication_us=$("$build/bench/velaro_bench" --benchmark_filter='^BM_Indication$'
 
 audit_ms=$("$build/bench/velaro_audit_bench" --benchmark_repetitions=$runs --benchmark_report_aggregates_only=true \
   --benchmark_time_unit=ms 2>/dev/null | awk '$1 == "BM_Audit_100000Cases_median" { printf "%.1f", $2 }')
+
+save_ms="n/a"; open_ms="n/a"; search_ms="n/a"
+if [ $archive_bench = 1 ]; then
+  "$build/bench/velaro_archive_bench" --benchmark_repetitions=$runs --benchmark_report_aggregates_only=true \
+    --benchmark_time_unit=ms 2>/dev/null >"$work/archive.txt"
+  archive_median() { awk -v name="$1_median" '$1 == name { printf "%.3f", $2 }' "$work/archive.txt"; }
+  save_ms=$(archive_median BM_Archive_SaveOneExamination)
+  open_ms=$(archive_median BM_Archive_OpenOneExamination)
+  search_ms=$(archive_median BM_Archive_PatientSearch_100000Examinations)
+fi
 
 cases=100000
 bash scripts/generate-cases.sh $cases >"$work/cases.txt"
@@ -68,6 +83,12 @@ printf '%-52s %9s cases/s %18s %s\n' "velaro-engine --batch, $cases generated ca
   "$(verdict "$batch_rate" 100000 0)"
 printf '%-52s %11s ms %18s %s\n' "Audit arithmetic, 100000 operated examinations" "$audit_ms" "below 2000 ms" \
   "$(verdict "$audit_ms" 2000 1)"
+printf '%-52s %11s ms %18s %s\n' "Archive (SQLite): save one examination" "$save_ms" "below 20 ms" \
+  "$(verdict "$save_ms" 20 1)"
+printf '%-52s %11s ms %18s %s\n' "Archive (SQLite): open one examination" "$open_ms" "below 20 ms" \
+  "$(verdict "$open_ms" 20 1)"
+printf '%-52s %11s ms %18s %s\n' "Archive: patient search over 100000 examinations" "$search_ms" "below 50 ms" \
+  "$(verdict "$search_ms" 50 1)"
 printf '%-52s %11s ms %18s %s\n' "Start until the disclaimer is shown (offscreen)" "$splash_ms" "below 300 ms" \
   "$(verdict "$splash_ms" 300 1)"
 printf '%-52s %11s ms %18s %s\n' "Acknowledgement until the working window is shown" "$window_ms" "below 300 ms" \

@@ -55,6 +55,9 @@ class Archive {
   // examination id. `step` is told after each of the queries, counting from 1 to kOperatedReadSteps.
   static constexpr int kOperatedReadSteps = 4;
   Result<std::vector<OperatedExamination>> operatedExaminations(const std::function<void(int step)>& step = {});
+  // Saves all examinations and their operations in one transaction: all or, when one is refused, none;
+  // the error's message then begins with its position, counted from 1 ("Eintrag 3: …").
+  Outcome importExaminations(const std::vector<ImportedExamination>& entries);
 
   // "Archiv sichern": a consistent copy written while the archive is in use, through a temporary file
   // beside `target` and a rename. A local file only; for a server the message points to pg_dump.

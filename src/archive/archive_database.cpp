@@ -1,8 +1,9 @@
 #include "archive/archive_database.h"
 
 #include <QAtomicInteger>
+#include <QMutex>
 #include <QSqlError>
-#include <QThread>
+#include <mutex>
 
 #include "archive/archive_settings.h"
 #include "archive/database_errors.h"
@@ -35,6 +36,11 @@ ArchiveDatabase::~ArchiveDatabase() {
 
 Result<std::unique_ptr<ArchiveDatabase>> ArchiveDatabase::open(const ArchiveLocation& location, bool create) {
   const bool local = location.kind == ArchiveLocation::Kind::LocalFile;
+  // Making a new file and switching it to WAL needs it alone: SQLite answers a reader meanwhile with
+  // "busy" at once instead of waiting. One opening at a time in this program.
+  static QMutex opening;
+  std::unique_lock<QMutex> alone(opening, std::defer_lock);
+  if (local) alone.lock();
   if (local && !create && !localFileExists(location.file)) return std::unique_ptr<ArchiveDatabase>();
   if (local && create) {
     if (Outcome made = createLocalFile(location.file); !made)
@@ -70,9 +76,8 @@ Outcome ArchiveDatabase::connect(bool create) {
   return prepareSchema(create);
 }
 
-Outcome ArchiveDatabase::prepareSchema(bool create) {
-  // Read first: a foreign or damaged file must be refused before anything is written to it.
-  Result<QSqlQuery> tables = run(tableNamesQuery(dialect_), {}, kOpening);
+Result<int> ArchiveDatabase::storedVersion(const QString& what) {
+  Result<QSqlQuery> tables = run(tableNamesQuery(dialect_), {}, what);
   if (!tables) {
     ArchiveError error = tables.error();
     if (dialect_ == Dialect::Sqlite) error.kind = ArchiveError::Kind::NotAnArchive;
@@ -83,37 +88,48 @@ Outcome ArchiveDatabase::prepareSchema(bool create) {
     any = true;
     ours = ours || q.value(0).toString() == QLatin1String("velaro_schema");
   }
-  hasTables_ = any;
-  if (any && !ours)
-    return failure(QStringLiteral("Die Datenbank ist kein VELARO-Archiv"), kOpening, ArchiveError::Kind::NotAnArchive);
+  tables->finish();
+  if (!any) return 0;
+  if (!ours)
+    return failure(QStringLiteral("Die Datenbank ist kein VELARO-Archiv"), what, ArchiveError::Kind::NotAnArchive);
+  Result<QSqlQuery> read = run(QStringLiteral("SELECT MAX(version) FROM velaro_schema"), {}, what);
+  if (!read) return read.error();
+  return read->next() ? read.value().value(0).toInt() : 0;
+}
+
+Outcome ArchiveDatabase::prepareSchema(bool create) {
+  // Read first: a foreign or damaged file must be refused before anything is written to it.
+  Result<int> version = storedVersion(kOpening);
+  if (!version) return version.error();
+  hasTables_ = *version > 0;
   if (dialect_ == Dialect::Sqlite) {
     for (const char* pragma : {"PRAGMA foreign_keys = ON", "PRAGMA synchronous = FULL"})
       if (Result<QSqlQuery> set = run(QString::fromLatin1(pragma), {}, kOpening); !set) return set.error();
   }
-  if (!any && !create) return Done{};
-  int version = 0;
-  if (any) {
-    Result<QSqlQuery> read = run(QStringLiteral("SELECT MAX(version) FROM velaro_schema"), {}, kOpening);
-    if (!read) return read.error();
-    if (read->next()) version = read.value().value(0).toInt();
-  }
-  if (version > knownSchemaVersion())
+  if (*version == 0 && !create) return Done{};
+  if (*version > knownSchemaVersion())
     return failure(
         QStringLiteral("Es wurde von einer neueren Programmversion angelegt (Schema %1, dieses Programm kennt "
                        "Schema %2) und bleibt unverändert; bitte das Programm aktualisieren")
-            .arg(version)
+            .arg(*version)
             .arg(knownSchemaVersion()),
         kOpening, ArchiveError::Kind::NewerSchema);
   if (dialect_ == Dialect::Sqlite)
     if (Result<QSqlQuery> wal = run(QStringLiteral("PRAGMA journal_mode = WAL"), {}, kOpening); !wal)
       return wal.error();
-  return migrate(version);
+  return migrate(*version);
 }
 
+// Each step reads the version again under the write lock: another workstation may have taken it meanwhile.
 Outcome ArchiveDatabase::migrate(int from) {
   const QString what = QStringLiteral("Das Archiv konnte nicht auf den Stand dieses Programms gebracht werden");
   for (int step = from + 1; step <= knownSchemaVersion(); ++step) {
     Outcome done = inTransaction<Done>(what, [&]() -> Outcome {
+      for (const QString& lock : migrationLock(dialect_))
+        if (Result<QSqlQuery> locked = run(lock, {}, what); !locked) return locked.error();
+      Result<int> now = storedVersion(what);
+      if (!now) return now.error();
+      if (*now >= step) return Done{};
       for (const QString& statement : migrationStep(dialect_, step))
         if (Result<QSqlQuery> ran = run(statement, {}, what); !ran) return ran.error();
       return Done{};

@@ -48,6 +48,8 @@ class ArchiveDatabase {
   ArchiveDatabase(ArchiveLocation location, Dialect dialect);
   Outcome connect(bool create);
   Outcome prepareSchema(bool create);
+  // The schema version the archive holds: 0 when it has no tables; a foreign database is refused.
+  Result<int> storedVersion(const QString& what);
   Outcome migrate(int from);
   Outcome begin(const QString& what);
   Outcome commit(const QString& what);

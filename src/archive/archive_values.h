@@ -89,6 +89,7 @@ struct ExaminationDraft {
   std::optional<std::string> practiceNumber;
   StoredResult result;
   std::optional<OperationId> follows;  // a follow-up: the operation it follows
+  std::string programVersion;          // empty: this program's; an import keeps the original's
   // Saving an opened examination again: the examination and the revision number it was opened at.
   std::optional<ExaminationId> examination;
   int baseRevision = 0;
@@ -233,6 +234,13 @@ struct OperatedExamination {
   std::vector<Operations> alternatives;
   StoredOperation operation;
   std::vector<FollowUpAngles> followUps;
+};
+
+// One examination to import with its operations; `examination.follows` and each operation's id name the
+// operations as the source numbered them.
+struct ImportedExamination {
+  ExaminationDraft examination;
+  std::vector<std::pair<OperationId, OperationDraft>> operations;
 };
 
 struct IntegrityReport {

@@ -5,6 +5,7 @@
 #include "archive/operation_rows.h"
 #include "archive/record_codec.h"
 #include "archive/revision_lookup.h"
+#include "archive/save_steps.h"
 #include "program_info.h"
 
 namespace velaro::archive {
@@ -24,28 +25,42 @@ std::optional<QString> missingForSave(const CaseRecord& r) {
   return QStringLiteral("Zum Speichern fehlt: %1.").arg(missing.join(QStringLiteral(", ")));
 }
 
+Result<std::optional<PatientId>> findPatient(ArchiveDatabase& db, const Binds& identity) {
+  Result<QSqlQuery> found = db.run(QStringLiteral("SELECT id FROM patient WHERE surname = :surname AND first_name = "
+                                                  ":first AND birth_date = :birth AND "
+                                                  "practice_number IS NOT DISTINCT FROM :number"),
+                                   identity, kSaving);
+  if (!found) return found.error();
+  if (!found->next()) return std::optional<PatientId>();
+  return std::optional<PatientId>(PatientId{found.value().value(0).toLongLong()});
+}
+
+// The patient's row, made if there is none. Another workstation adding the same patient at once makes
+// the insert do nothing; the second look finds its row.
 Result<PatientId> patientFor(ArchiveDatabase& db, const ExaminationDraft& d) {
   const QString surname = QString::fromStdString(d.record.name), first = QString::fromStdString(d.record.firstname);
   const QVariant number =
       d.practiceNumber ? QVariant(QString::fromStdString(*d.practiceNumber)) : QVariant(QMetaType::fromType<QString>());
   Binds identity = {
       {":surname", surname}, {":first", first}, {":birth", isoDate(*d.record.dobirth)}, {":number", number}};
-  Result<QSqlQuery> found = db.run(QStringLiteral("SELECT id FROM patient WHERE surname = :surname AND first_name = "
-                                                  ":first AND birth_date = :birth AND "
-                                                  "practice_number IS NOT DISTINCT FROM :number"),
-                                   identity, kSaving);
-  if (!found) return found.error();
-  if (found->next()) return PatientId{found.value().value(0).toLongLong()};
-  identity.insert(identity.end(), {{":surnameKey", surname.toCaseFolded()}, {":firstKey", first.toCaseFolded()}});
-  if (db.dialect() == Dialect::Sqlite) identity.emplace_back(":author", db.systemUser());
+  Result<std::optional<PatientId>> found = findPatient(db, identity);
+  if (!found || *found) return found ? Result<PatientId>(**found) : found.error();
+  Binds row = identity;
+  row.insert(row.end(), {{":surnameKey", surname.toCaseFolded()}, {":firstKey", first.toCaseFolded()}});
+  if (db.dialect() == Dialect::Sqlite) row.emplace_back(":author", db.systemUser());
   Result<QSqlQuery> made =
       db.run(QStringLiteral("INSERT INTO patient(surname, first_name, surname_key, first_name_key, birth_date, "
                             "practice_number%1) VALUES (:surname, :first, :surnameKey, :firstKey, :birth, :number%2) "
-                            "RETURNING id")
+                            "ON CONFLICT DO NOTHING RETURNING id")
                  .arg(authorColumn(db.dialect(), "created"), authorValue(db.dialect())),
-             identity, kSaving);
-  if (!made || !made->next()) return made ? db.failure(made->lastError(), kSaving) : made.error();
-  return PatientId{made.value().value(0).toLongLong()};
+             row, kSaving);
+  if (!made) return made.error();
+  if (made->next()) return PatientId{made.value().value(0).toLongLong()};
+  made->finish();
+  found = findPatient(db, identity);
+  if (!found || !*found)
+    return found ? db.failure(QStringLiteral("Der Patient kann nicht angelegt werden"), kSaving) : found.error();
+  return **found;
 }
 
 Result<ExaminationId> newExamination(ArchiveDatabase& db) {
@@ -104,7 +119,7 @@ Result<RevisionId> insertRevision(ArchiveDatabase& db, const ExaminationDraft& d
       {":group", groupKey(d.record.diagGroup)},
       {":findings", QString::fromStdString(findingsJson(d.record))},
       {":follows", d.follows ? QVariant::fromValue(d.follows->value) : QVariant(QMetaType::fromType<qlonglong>())},
-      {":version", QString::fromLatin1(kVersionText)},
+      {":version", QString::fromStdString(d.programVersion.empty() ? std::string(kVersionText) : d.programVersion)},
       {":hinweis", QString::fromStdString(r.hinweis)},
       {":indikation", QString::fromStdString(r.indikation)},
       {":colour", colourKey(r.colour)},
@@ -128,7 +143,11 @@ Result<RevisionId> insertRevision(ArchiveDatabase& db, const ExaminationDraft& d
   return RevisionId{q.value().value(0).toLongLong()};
 }
 
-Result<SavedRevision> saveInTransaction(ArchiveDatabase& db, const ExaminationDraft& d) {
+}  // namespace
+
+Result<SavedRevision> saveExaminationStep(ArchiveDatabase& db, const ExaminationDraft& d) {
+  if (std::optional<QString> missing = missingForSave(d.record))
+    return ArchiveError{ArchiveError::Kind::Refused, *missing};
   if (d.follows)
     if (Outcome ok = checkFollowUp(db, *d.follows, *d.record.doexam); !ok) return ok.error();
   Result<PatientId> patient = patientFor(db, d);
@@ -143,14 +162,13 @@ Result<SavedRevision> saveInTransaction(ArchiveDatabase& db, const ExaminationDr
   return SavedRevision{*patient, *examination, *revision, *revisionNo};
 }
 
-}  // namespace
-
 Result<SavedRevision> Archive::saveExamination(const ExaminationDraft& draft) {
+  // Refused before the archive is opened: a refused first save makes no file.
   if (std::optional<QString> missing = missingForSave(draft.record))
     return ArchiveError{ArchiveError::Kind::Refused, *missing};
   Result<ArchiveDatabase*> db = database(true);
   if (!db) return db.error();
-  return (*db)->inTransaction<SavedRevision>(kSaving, [&] { return saveInTransaction(**db, draft); });
+  return (*db)->inTransaction<SavedRevision>(kSaving, [&] { return saveExaminationStep(**db, draft); });
 }
 
 }  // namespace velaro::archive

@@ -35,7 +35,8 @@ Outcome createLocalFile(const QString& path) {
   const QString folder = QFileInfo(path).absolutePath();
   if (Outcome made = createFolder(folder); !made) return made;
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+  // Another program may have made it since the check above; then it is there, as wanted.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !localFileExists(path)) {
     const bool writable = QFileInfo(folder).isWritable() && access(QFile::encodeName(folder).constData(), W_OK) == 0;
     return refusal(
         writable ? QStringLiteral("Die Archivdatei kann nicht angelegt werden")

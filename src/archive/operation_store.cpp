@@ -6,6 +6,7 @@
 #include "archive/record_codec.h"
 #include "archive/revision_lookup.h"
 #include "archive/revision_reader.h"
+#include "archive/save_steps.h"
 
 namespace velaro::archive {
 
@@ -75,7 +76,9 @@ Result<OperationRevisionId> insertOperationRevision(ArchiveDatabase& db, const O
   return OperationRevisionId{q.value().value(0).toLongLong()};
 }
 
-Result<SavedOperation> saveOperationInTransaction(ArchiveDatabase& db, const OperationDraft& d) {
+}  // namespace
+
+Result<SavedOperation> saveOperationStep(ArchiveDatabase& db, const OperationDraft& d) {
   if (Outcome dated = checkOperationDate(db, d); !dated) return dated.error();
   Result<int> revisionNo = nextOperationRevisionNo(db, d);
   if (!revisionNo) return revisionNo.error();
@@ -87,6 +90,8 @@ Result<SavedOperation> saveOperationInTransaction(ArchiveDatabase& db, const Ope
     return rows.error();
   return SavedOperation{*op, *revision, *revisionNo};
 }
+
+namespace {
 
 const QString kOperationColumns = QStringLiteral(
     "o.id, v.id, v.revision_no, o.examination_id, v.op_date, v.surgeon, v.adjustable_suture, v.remark, v.saved_by, "
@@ -129,8 +134,7 @@ Result<std::vector<StoredOperation>> readOperations(ArchiveDatabase& db, const Q
 Result<SavedOperation> Archive::saveOperation(const OperationDraft& draft) {
   Result<ArchiveDatabase*> db = database(true);
   if (!db) return db.error();
-  return (*db)->inTransaction<SavedOperation>(kSavingOperation,
-                                              [&] { return saveOperationInTransaction(**db, draft); });
+  return (*db)->inTransaction<SavedOperation>(kSavingOperation, [&] { return saveOperationStep(**db, draft); });
 }
 
 Result<StoredOperation> Archive::loadOperation(OperationId operation) {

@@ -77,6 +77,11 @@ QString jsonInteger(Dialect dialect, const QString& column, const QString& key) 
                                     : QStringLiteral("CAST(CAST(%1 AS json) ->> '%2' AS integer)").arg(column, key);
 }
 
+std::vector<QString> migrationLock(Dialect dialect) {
+  if (dialect == Dialect::Sqlite) return {};
+  return {QStringLiteral("SELECT pg_advisory_xact_lock(2007028)")};
+}
+
 QString tableNamesQuery(Dialect dialect) {
   return dialect == Dialect::Sqlite
              ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")

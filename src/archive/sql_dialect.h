@@ -29,6 +29,9 @@ QString beginWriting(Dialect dialect);
 
 // The whole number under `key` of the JSON object in the text column `column`.
 QString jsonInteger(Dialect dialect, const QString& column, const QString& key);
+// What a migration runs first in its transaction so that two programs never migrate at once (SQLite's
+// write lock, taken by its BEGIN, already does).
+std::vector<QString> migrationLock(Dialect dialect);
 
 // A query for the names of the tables in the archive's schema, one a row.
 QString tableNamesQuery(Dialect dialect);

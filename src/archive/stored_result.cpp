@@ -47,7 +47,12 @@ StoredResult storedResult(const IndicationResult& result, const Explanation* exp
   stored.showWarn3 = result.showWarn3;
   stored.warn3Text = result.warn3Text;
   if (explanation) stored.explanationJson = explanationObject(*explanation);
-  if (stability) stored.stabilityJson = cli::stabilityJson(*stability);
+  stored.proposal = result.operations;
+  if (stability) {
+    stored.stabilityJson = cli::stabilityJson(*stability);
+    for (const StabilityAlternative& alternative : stability->alternatives)
+      stored.alternatives.push_back(alternative.operations);
+  }
   return stored;
 }
 

@@ -6,9 +6,9 @@
 
 namespace velaro::archive {
 
-// What the archive keeps of one run, with the Begründung and Stabilität written as `velaro-engine`
-// writes them (either may be null: not computed). The proposal's operations are the caller's to set
-// until the engine's result carries them.
+// What the archive keeps of one run: its texts, warnings and operations, and the Begründung and
+// Stabilität written as `velaro-engine` writes them with the stability's alternatives as operations
+// (either may be null: not computed).
 StoredResult storedResult(const IndicationResult& result, const Explanation* explanation, const Stability* stability);
 
 }  // namespace velaro::archive

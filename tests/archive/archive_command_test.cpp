@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <nlohmann/json.hpp>
 
@@ -103,6 +104,79 @@ TEST_P(Command, CheckPassesAnIntactArchiveAndRefusesAForeignOneInGerman) {
                                           "Datei ist kein VELARO-Archiv oder beschädigt.\n")
                                .arg(VELARO_SETUP_SQL));
   }
+}
+
+// Who saved when is the importing archive's own; everything else comes back as it was exported.
+std::vector<nlohmann::ordered_json> withoutSaved(const QString& lines) {
+  std::vector<nlohmann::ordered_json> out;
+  for (const QString& line : lines.trimmed().split('\n')) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::parse(line.toStdString());
+    object.erase("saved");
+    for (auto& op : object["operations"]) op.erase("saved");
+    out.push_back(std::move(object));
+  }
+  return out;
+}
+
+TEST_P(Command, ExportImportExportGivesTheSameLines) {
+  fill();
+  const CommandRun first = velaroArchive(locationArgs(archive().location()) << "export"
+                                                                            << "--json");
+  ASSERT_EQ(first.status, 0) << first.err.toStdString();
+  QFile lines(archive().folder() + "/export.jsonl");
+  ASSERT_TRUE(lines.open(QIODevice::WriteOnly) && lines.write(first.out.toUtf8()) > 0);
+  lines.close();
+  TestArchive target(GetParam());
+  const CommandRun imported = velaroArchive(locationArgs(target.location()) << "import" << lines.fileName());
+  ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+  EXPECT_EQ(imported.out + imported.err, "");
+  const CommandRun second = velaroArchive(locationArgs(target.location()) << "export"
+                                                                          << "--json");
+  EXPECT_EQ(withoutSaved(second.out), withoutSaved(first.out));
+}
+
+// Imports `lines` from a file in the target's folder.
+CommandRun importInto(const TestArchive& target, const QString& lines, QString& fileName) {
+  QFile file(target.folder() + "/import.jsonl");
+  fileName = file.fileName();
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) > 0);
+  file.close();
+  return velaroArchive(locationArgs(target.location()) << "import" << fileName);
+}
+
+// Each file's second line is bad; the first, good one is not imported either.
+TEST_P(Command, ABadLineIsRefusedWithItsNumberAndNothingIsImported) {
+  fill();
+  const QString good = velaroArchive(locationArgs(archive().location()) << "export"
+                                                                        << "--json")
+                           .out.split('\n')[0];
+  QString unlinked = good;
+  unlinked.replace("\"follows\":null", "\"follows\":77");
+  QString undated = good;
+  undated.replace("\"doexam\":\"2026-01-05\"", "\"doexam\":\"05.01.2026\"");
+  const std::pair<QString, QString> cases[] = {
+      {"kein JSON", "Zeile 2: Die Zeile ist kein JSON-Objekt. Nichts wurde eingelesen."},
+      {"{}", "Zeile 2: Es fehlt „patient“. Nichts wurde eingelesen."},
+      {undated, "Zeile 2: „doexam“ ist kein Datum JJJJ-MM-TT. Nichts wurde eingelesen."},
+  };
+  for (const auto& [second, message] : cases) {
+    TestArchive target(GetParam());
+    QString fileName;
+    const CommandRun run = importInto(target, good + "\n" + second + "\n", fileName);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velaro-archive: " + fileName + ", " + message + "\n");
+    EXPECT_TRUE(target.open()->findPatients({})->empty());
+  }
+  TestArchive target(GetParam());
+  QString fileName;
+  const CommandRun run = importInto(target, good + "\n" + unlinked + "\n", fileName);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.err.startsWith("velaro-archive: Eintrag 2: Das Archiv konnte nicht eingelesen werden (Archiv „"));
+  EXPECT_TRUE(
+      run.err.endsWith("“): Die Operation 77, der die Nachuntersuchung folgt, steht nicht davor. Nichts wurde "
+                       "eingelesen.\n"))
+      << run.err.toStdString();
+  EXPECT_TRUE(target.open()->findPatients({})->empty());
 }
 
 VELARO_BOTH_BACKENDS(Command);

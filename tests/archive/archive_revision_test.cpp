@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "backend_test.h"
 #include "generated_examination.h"
 
@@ -102,6 +105,35 @@ TEST_P(Revisions, ADatabaseOfANewerSchemaIsRefusedAndLeftAsItIs) {
   }
   EXPECT_EQ(archive().value("SELECT COUNT(*) FROM examination_revision").toInt(), 1);
   EXPECT_EQ(archive().value("SELECT MAX(version) FROM velaro_schema").toInt(), 2);
+}
+
+// Four workstations saving examinations of one new patient at once, each through its own connection in its
+// own thread: every save lands, and the patient is one.
+TEST_P(Revisions, SavesFromSeveralThreadsAtOnceAllLand) {
+  constexpr int kThreads = 4, kSaves = 25;
+  std::vector<std::thread> threads;
+  std::atomic<int> saved = 0;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      std::unique_ptr<Archive> a = archive().open();
+      std::mt19937 random(static_cast<unsigned>(t));
+      for (int i = 0; i < kSaves; ++i) {
+        ExaminationDraft d = generatedExamination(random);
+        d.record.name = "Gleichzeitig";
+        d.record.dobirth = Date{1999, 9, 9};
+        d.practiceNumber.reset();
+        const Result<SavedRevision> s = a->saveExamination(d);
+        if (s)
+          ++saved;
+        else
+          ADD_FAILURE() << s.error().message.toStdString();
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(saved, kThreads * kSaves);
+  EXPECT_EQ(archive().value("SELECT COUNT(*) FROM examination_revision").toInt(), kThreads * kSaves);
+  EXPECT_EQ(archive().value("SELECT COUNT(DISTINCT first_name) FROM patient").toInt(),
+            archive().value("SELECT COUNT(*) FROM patient").toInt());
 }
 
 VELARO_BOTH_BACKENDS(Revisions);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "generated_examination.h"
@@ -53,6 +54,15 @@ TEST_F(Server, TheProgramsRoleMayReadAndAddButNeverChangeOrDelete) {
   EXPECT_EQ(archive.value("SELECT created_by FROM examination ORDER BY id DESC LIMIT 1").toString(), surgeon);
   archive.execute(QStringLiteral("DROP OWNED BY %1").arg(surgeon));
   EXPECT_EQ(archive.value("SELECT COUNT(*) FROM examination_revision").toInt(), 2);
+}
+
+TEST_F(Server, ABackupOfAServerIsLeftToPgDump) {
+  TestArchive archive(Backend::Postgres);
+  const Outcome backup = archive.open()->backup(QDir::tempPath() + "/sicherung.sqlite");
+  ASSERT_FALSE(backup);
+  EXPECT_EQ(backup.error().message, "Das Archiv konnte nicht gesichert werden (Archiv „" +
+                                        archive.location().describe() +
+                                        "“): Ein Archiv auf dem Server sichert dessen Verwalter mit pg_dump.");
 }
 
 TEST_F(Server, AServerThatIsDownOrRefusesTheLoginIsNamedWithHostAndPort) {

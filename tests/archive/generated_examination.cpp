@@ -5,6 +5,7 @@
 #include "archive/stored_result.h"
 #include "casedata/field_catalogue.h"
 #include "engine/case_builder.h"
+#include "engine/stability.h"
 
 namespace velaro::archive::test {
 
@@ -48,12 +49,17 @@ ExaminationDraft generatedExamination(std::mt19937& random) {
   d.record.dobirth = randomDate(random, 1930, 2020);
   d.record.doexam = randomDate(random, 2021, 2026);
   if (pick(random, 0, 3) == 0) d.practiceNumber = std::to_string(pick(random, 1, 99999));
-  CaseRecord run = d.record;
   Explanation explanation;
   const bool explain = pick(random, 0, 9) == 0;
-  const IndicationResult result = Indication(run, pick(random, 0, 1) == 1, {}, explain ? &explanation : nullptr);
+  const bool hide = pick(random, 0, 1) == 1;
+  const IndicationResult result = Indication(d.record, hide, {}, explain ? &explanation : nullptr);
+  if (pick(random, 0, 99) == 0) {
+    const Stability stability = computeStability(d.record, hide);
+    d.result = storedResult(result, explain ? &explanation : nullptr, &stability);
+    return d;
+  }
   d.result = storedResult(result, explain ? &explanation : nullptr, nullptr);
-  d.result.proposal = generatedOperations(random);
+  // Hand-made alternatives stand in for the stability's, which takes a hundred runs.
   d.result.alternatives.resize(static_cast<std::size_t>(pick(random, 0, 2)));
   for (Operations& alternative : d.result.alternatives) alternative = generatedOperations(random);
   return d;

@@ -8,8 +8,8 @@ namespace velaro::archive::test {
 
 // An examination as the working window would save it: random findings within the window's limits, a
 // patient from a small list (umlauts and an apostrophe among the names, a practice number now and then),
-// the engine's result with its Begründung for every tenth, and hand-made operations standing in for the
-// proposal and its alternatives.
+// the engine's result with its operations, its Begründung for every tenth and its Stabilität for every
+// hundredth, and hand-made operations of every kind standing in for the others' alternatives.
 ExaminationDraft generatedExamination(std::mt19937& random);
 
 // Random operations of every kind, part and direction, with and without an amount.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAtomicInteger>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,7 +60,11 @@ std::optional<QString> executeOn(const ArchiveLocation& location, const QString&
 
 std::string backendName(Backend backend) { return backend == Backend::Sqlite ? "SQLite" : "PostgreSQL"; }
 
-QString testServerSocket() { return qEnvironmentVariable("VELARO_PG_TEST_SOCKET"); }
+// The link's target: a socket's path must stay short, and the build folder may be deep.
+QString testServerSocket() {
+  const QString link = qEnvironmentVariable("VELARO_PG_TEST_SOCKET");
+  return link.isEmpty() ? link : QFileInfo(link).canonicalFilePath();
+}
 
 ServerLocation testServer(const QString& database, const QString& user) {
   return {testServerSocket(), 5432, database, user, TlsMode::Disable};

@@ -23,10 +23,11 @@ desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 manpage=$usr/share/man/man1/velaro-engine.1.gz
 program_manpage=$usr/share/man/man1/velaro.1.gz
+archive_manpage=$usr/share/man/man1/velaro-archive.1.gz
 copyright=$usr/share/doc/velaro/copyright
 
-for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$desktop" "$metainfo" "$manpage" "$program_manpage" \
-  "$copyright" "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+for f in "$usr/bin/velaro" "$usr/bin/velaro-engine" "$usr/bin/velaro-archive" "$desktop" "$metainfo" "$manpage" \
+  "$program_manpage" "$archive_manpage" "$usr/share/velaro/archive-setup.sql" "$copyright" "$usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$f" ] || fail "missing ${f#"$work/root"}"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -39,7 +40,7 @@ control() { dpkg-deb -f "$deb" "$1"; }
 [ "$("$usr/bin/velaro-engine" --version)" = "velaro-engine $(control Version)" ] ||
   fail "velaro-engine --version differs from the package version $(control Version)"
 # The toolkit libraries come from the binaries themselves, the translation from the package's own list.
-for dependency in libqt6widgets6 libstdc++6 qt6-translations-l10n; do
+for dependency in libqt6widgets6 libstdc++6 qt6-translations-l10n libqt6sql6-sqlite; do
   grep -qw "$dependency" <<<"$(control Depends)" || fail "Depends lacks $dependency: $(control Depends)"
 done
 [ "$(control Recommends)" = fonts-wine ] || fail "Recommends: $(control Recommends)"
@@ -64,7 +65,7 @@ grep -qF "<project_license>$licence</project_license>" "$metainfo" ||
 result=$("$usr/bin/velaro-engine" hdpp=20 hdn=20 hdo=20 hdu=20) || fail "velaro-engine: exit status $?"
 grep -qF '"indikation": "RA Rect. lateralis Faltung 6,0 mm\r\n' <<<"$result" || fail "velaro-engine: $result"
 
-for manual in "$manpage" "$program_manpage"; do
+for manual in "$manpage" "$program_manpage" "$archive_manpage"; do
   warnings=$(MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man ${manual##*/}: $warnings"
 done

@@ -1,5 +1,6 @@
 #include "archive/cli/archive_command.h"
 
+#include <QFile>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "archive/archive_settings.h"
 #include "archive/cli/audit_command.h"
 #include "archive/cli/export_json.h"
+#include "archive/cli/import_json.h"
 #include "cli/case_line.h"
 #include "program_info.h"
 
@@ -23,6 +25,7 @@ const char kUsage[] =
     "  check           prüft das Archiv (Status 0: in Ordnung, 1: Fehler)\n"
     "  audit [--from DATUM] [--to DATUM] [--json]\n"
     "                  die Auswertung der operierten Untersuchungen (DATUM: JJJJ-MM-TT, Untersuchungsdatum)\n"
+    "  import DATEI    liest Zeilen von export --json in das Archiv, alle in einem Schritt oder keine\n"
     "  --help, --version\n"
     "\n"
     "ARCHIV (ohne Angabe das Archiv der Einstellungen oder die Standarddatei):\n"
@@ -35,6 +38,7 @@ struct Call {
   QString command;
   bool json = false;
   QStringList auditOptions;
+  QString importFile;
 };
 
 class Output {
@@ -111,6 +115,10 @@ std::variant<Call, QString> parse(const QStringList& args) {
   }
   call.json = call.command == QLatin1String("export") && i < args.size() && args[i] == QLatin1String("--json");
   if (call.json) ++i;
+  if (call.command == QLatin1String("import")) {
+    if (i >= args.size()) return QStringLiteral("Zu import fehlt die Datei");
+    call.importFile = args[i++];
+  }
   if (i < args.size()) return QStringLiteral("Unerwartet: „%1“").arg(args[i]);
   return call;
 }
@@ -149,6 +157,32 @@ int runCheck(Archive& archive, Output& output) {
   return report->ok ? 0 : 1;
 }
 
+// Every line is read before anything is saved, so that a bad one leaves the archive as it was.
+int runImport(Archive& archive, const Call& call, Output& output) {
+  QFile file(call.importFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    output.error(QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(call.importFile));
+    return 1;
+  }
+  QList<QByteArray> lines = file.readAll().split('\n');
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  std::vector<ImportedExamination> entries;
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    std::variant<ImportedExamination, QString> read = importedFromJson(lines[n].toStdString());
+    if (const QString* bad = std::get_if<QString>(&read)) {
+      output.error(
+          QStringLiteral("%1, Zeile %2: %3. Nichts wurde eingelesen.").arg(call.importFile).arg(n + 1).arg(*bad));
+      return 1;
+    }
+    entries.push_back(std::move(std::get<ImportedExamination>(read)));
+  }
+  if (Outcome done = archive.importExaminations(entries); !done) {
+    output.error(done.error().message + QStringLiteral(" Nichts wurde eingelesen."));
+    return 1;
+  }
+  return 0;
+}
+
 ArchiveLocation chosenLocation(const Call& call) {
   if (call.location) return *call.location;
   return archiveLocationFromSettings(*programSettings());
@@ -171,6 +205,7 @@ int runArchiveCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
   if (call.command == QLatin1String("export")) return runExport(archive, call, output);
   if (call.command == QLatin1String("check")) return runCheck(archive, output);
   if (call.command == QLatin1String("audit")) return runAuditCommand(archive, call.auditOptions, out, err);
+  if (call.command == QLatin1String("import")) return runImport(archive, call, output);
   output.error(QStringLiteral("Der Befehl „%1“ ist unbekannt. Aufruf: velaro-archive --help").arg(call.command));
   return 2;
 }
