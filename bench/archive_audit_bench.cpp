@@ -3,7 +3,6 @@
 // copied in the database five times over (3,125 · 2⁵ = 100,000), as saving each would take minutes.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -106,11 +105,3 @@ void BM_AuditOfSqliteArchive(benchmark::State& state) {
 BENCHMARK(BM_AuditOfSqliteArchive)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
