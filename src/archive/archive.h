@@ -51,6 +51,10 @@ class Archive {
   // false to stop. Reading a file that does not exist finds nothing.
   Outcome forEachLatest(const std::function<bool(const StoredExamination&)>& each);
 
+  // Every examination that has an operation, in a few queries whatever their number (for the audit), by
+  // examination id. `step` is told after each of the queries, counting from 1 to kOperatedReadSteps.
+  static constexpr int kOperatedReadSteps = 4;
+  Result<std::vector<OperatedExamination>> operatedExaminations(const std::function<void(int step)>& step = {});
   // Saves all examinations and their operations in one transaction: all or, when one is refused, none;
   // the error's message then begins with its position, counted from 1 ("Eintrag 3: …").
   Outcome importExaminations(const std::vector<ImportedExamination>& entries);

@@ -212,6 +212,30 @@ struct HistoryEntry {
   std::optional<StoredOperation> operation;
 };
 
+// The angles in primary position of an examination that follows an operation.
+struct FollowUpAngles {
+  ExaminationId examination;
+  Date examDate;
+  int hdpp = 0;
+  int vdpp = 0;
+};
+
+// An examination that has an operation, as the audit reads it: the latest revision's date, group, program
+// version, primary-position angles and proposal; its first operation by date at its latest revision (without
+// its remark and who saved it); the latest revisions of the examinations that follow that operation, by date.
+struct OperatedExamination {
+  ExaminationId examination;
+  Date examDate;
+  DiagGroup diagGroup = DiagGroup::None;
+  std::string programVersion;
+  int hdpp = 0;
+  int vdpp = 0;
+  Operations proposal;
+  std::vector<Operations> alternatives;
+  StoredOperation operation;
+  std::vector<FollowUpAngles> followUps;
+};
+
 // One examination to import with its operations; `examination.follows` and each operation's id name the
 // operations as the source numbered them.
 struct ImportedExamination {

@@ -125,4 +125,42 @@ Result<std::vector<PerformedOperation>> readPerformedOperations(ArchiveDatabase&
   return out;
 }
 
+Outcome forEachProposedOperation(ArchiveDatabase& db, const QString& condition,
+                                 const std::function<void(RevisionId, int alternative, ProposedOperation)>& each,
+                                 const QString& what) {
+  Result<QSqlQuery> q = db.run(QStringLiteral("SELECT o.revision_id, o.alternative, o.eye, o.muscle, o.kind, o.part, "
+                                              "o.direction, o.amount_mm FROM proposed_operation o JOIN "
+                                              "examination_revision r ON r.id = o.revision_id WHERE %1 "
+                                              "ORDER BY o.revision_id, o.alternative, o.seq")
+                                   .arg(condition),
+                               {}, what);
+  if (!q) return q.error();
+  while (q->next()) {
+    const std::optional<OperationPlace> p = readPlace(q.value(), 2);
+    if (!p) return db.failure(kUnreadable, what);
+    each(RevisionId{q.value().value(0).toLongLong()}, q.value().value(1).toInt(),
+         {p->eye, p->muscle, p->kind, p->part, p->direction, p->amount, {}, {}});
+  }
+  return Done{};
+}
+
+Outcome forEachPerformedOperation(ArchiveDatabase& db, const QString& condition,
+                                  const std::function<void(OperationRevisionId, PerformedOperation)>& each,
+                                  const QString& what) {
+  Result<QSqlQuery> q = db.run(QStringLiteral("SELECT p.operation_revision_id, p.eye, p.muscle, p.kind, p.part, "
+                                              "p.direction, p.amount_mm FROM performed_operation p JOIN "
+                                              "operation_revision v ON v.id = p.operation_revision_id WHERE %1 "
+                                              "ORDER BY p.operation_revision_id, p.seq")
+                                   .arg(condition),
+                               {}, what);
+  if (!q) return q.error();
+  while (q->next()) {
+    const std::optional<OperationPlace> p = readPlace(q.value(), 1);
+    if (!p) return db.failure(kUnreadable, what);
+    each(OperationRevisionId{q.value().value(0).toLongLong()},
+         {p->eye, p->muscle, p->kind, p->part, p->direction, p->amount});
+  }
+  return Done{};
+}
+
 }  // namespace velaro::archive

@@ -72,6 +72,11 @@ QString beginWriting(Dialect dialect) {
   return dialect == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+QString jsonInteger(Dialect dialect, const QString& column, const QString& key) {
+  return dialect == Dialect::Sqlite ? QStringLiteral("json_extract(%1, '$.%2')").arg(column, key)
+                                    : QStringLiteral("CAST(CAST(%1 AS json) ->> '%2' AS integer)").arg(column, key);
+}
+
 std::vector<QString> migrationLock(Dialect dialect) {
   if (dialect == Dialect::Sqlite) return {};
   return {QStringLiteral("SELECT pg_advisory_xact_lock(2007028)")};

@@ -27,6 +27,8 @@ QString authorValue(Dialect dialect);
 // each other instead of failing halfway.
 QString beginWriting(Dialect dialect);
 
+// The whole number under `key` of the JSON object in the text column `column`.
+QString jsonInteger(Dialect dialect, const QString& column, const QString& key);
 // What a migration runs first in its transaction so that two programs never migrate at once (SQLite's
 // write lock, taken by its BEGIN, already does).
 std::vector<QString> migrationLock(Dialect dialect);

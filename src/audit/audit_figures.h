@@ -67,6 +67,7 @@ struct DoseResponse {
   std::vector<DosePoint> points;
   std::optional<double> slopeDegPerMm;    // least squares with intercept; from 2 points of different amounts
   std::optional<Interval> slopeInterval;  // 95 %, Student t with N − 2 degrees of freedom; from 3 points
+  std::optional<double> interceptDeg;     // a of the line, with the slope
   int n() const { return static_cast<int>(points.size()); }
   bool few() const { return fewCases(n()); }
 };

@@ -49,7 +49,7 @@ std::vector<DoseResponse> DoseResponseCollector::figures() const {
   std::vector<DoseResponse> out;
   for (const auto& [key, points] : points_) {
     const LineFit fit = fitLine(points);
-    out.push_back({key, points, fit.slope, fit.slopeInterval});
+    out.push_back({key, points, fit.slope, fit.slopeInterval, fit.intercept});
   }
   return out;
 }

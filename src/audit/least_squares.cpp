@@ -28,7 +28,7 @@ LineFit fitLine(const std::vector<DosePoint>& points) {
     sxy += (p.amountMm - meanX) * (p.correctionDeg - meanY);
   }
   if (sxx <= 0) return {};
-  LineFit fit{sxy / sxx, std::nullopt};
+  LineFit fit{sxy / sxx, std::nullopt, meanY - sxy / sxx * meanX};
   if (points.size() < 3) return fit;
   double squaredResiduals = 0;
   for (const DosePoint& p : points) {

@@ -10,6 +10,7 @@ namespace velaro::audit {
 struct LineFit {
   std::optional<double> slope;
   std::optional<Interval> slopeInterval;
+  std::optional<double> intercept;  // a, with the slope
 };
 
 // The least-squares line y = a + b·x through the points: b needs two different amounts, its 95 %

@@ -68,7 +68,7 @@ TEST(AuditText, AnEmptyArchiveSaysThereIsNothing) {
 TEST(AuditText, OneCaseIsSingularAndASmallNegativeShowsAsZero) {
   AuditFigures f;
   f.cases = 1;
-  f.doseResponse = {{{RectLateralis, OperationKind::Plication}, {{4, 1}, {6, 1}}, -0.001, std::nullopt}};
+  f.doseResponse = {{{RectLateralis, OperationKind::Plication}, {{4, 1}, {6, 1}}, -0.001, std::nullopt, std::nullopt}};
   const std::string text = writeAuditText(f);
   EXPECT_EQ(text.substr(0, text.find('\n')), "Auswertung über 1 operierte Untersuchung");
   EXPECT_NE(text.find("  Rect. lateralis Faltung: 0,00 °/mm (N = 2, weniger als 10 Fälle)\n"), std::string::npos);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audit/audit.h"
+#include "demo_recovery.h"
 
 namespace velaro::audit {
 namespace {
@@ -19,17 +20,8 @@ TEST(AuditDemoArchive, TheAuditRecoversTheRateAndSlopeItWasGeneratedWith) {
   const AuditFigures f = computeAudit(demoArchive(settings), {});
   ASSERT_EQ(f.cases, 2000);
   EXPECT_EQ(f.agreement.samePlan.hits, 2000);
-  const double p = *f.agreement.agreeing.value();
-  EXPECT_LE(std::fabs(p - 0.7), 1.96 * std::sqrt(p * (1 - p) / 2000)) << p;
   EXPECT_EQ(f.outcome.success.n, 2000);
-  int slopes = 0;
-  for (const DoseResponse& d : f.doseResponse) {
-    if (d.few()) continue;
-    ++slopes;
-    EXPECT_LE(d.slopeInterval->lower, 2.9) << d.muscleKind.muscle << " " << int(d.muscleKind.kind) << " N " << d.n();
-    EXPECT_GE(d.slopeInterval->upper, 2.9) << d.muscleKind.muscle << " " << int(d.muscleKind.kind) << " N " << d.n();
-  }
-  EXPECT_GE(slopes, 2);
+  expectRecovered(f, 0.7, 2.9);
 }
 
 }  // namespace

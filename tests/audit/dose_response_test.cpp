@@ -102,6 +102,7 @@ TEST(AuditDoseResponse, SlopeAndIntervalThroughChosenPoints) {
   EXPECT_EQ(d[0].n(), 4);
   EXPECT_TRUE(d[0].few());
   EXPECT_NEAR(*d[0].slopeDegPerMm, 1.9, 1e-9);
+  EXPECT_NEAR(*d[0].interceptDeg, 1.5, 1e-9);
   EXPECT_NEAR(d[0].slopeInterval->lower, 0.9872695, 1e-6);
   EXPECT_NEAR(d[0].slopeInterval->upper, 2.8127305, 1e-6);
 }

@@ -6,6 +6,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_settings.h"
+#include "archive/cli/audit_command.h"
 #include "archive/cli/export_json.h"
 #include "archive/cli/import_json.h"
 #include "cli/case_line.h"
@@ -22,6 +23,8 @@ const char kUsage[] =
     "  export          jede Untersuchung (neueste Fassung) als eine Zeile für velaro-engine --batch\n"
     "  export --json   jede Untersuchung als ein JSON-Objekt je Zeile, mit Ergebnis und Operationen\n"
     "  check           prüft das Archiv (Status 0: in Ordnung, 1: Fehler)\n"
+    "  audit [--from DATUM] [--to DATUM] [--json]\n"
+    "                  die Auswertung der operierten Untersuchungen (DATUM: JJJJ-MM-TT, Untersuchungsdatum)\n"
     "  import DATEI    liest Zeilen von export --json in das Archiv, alle in einem Schritt oder keine\n"
     "  --help, --version\n"
     "\n"
@@ -34,6 +37,7 @@ struct Call {
   std::optional<ArchiveLocation> location;
   QString command;
   bool json = false;
+  QStringList auditOptions;
   QString importFile;
 };
 
@@ -105,6 +109,10 @@ std::variant<Call, QString> parse(const QStringList& args) {
   if (onServer) call.location = ArchiveLocation::onServer(server);
   if (i >= args.size()) return QStringLiteral("Es fehlt der Befehl");
   call.command = args[i++];
+  if (call.command == QLatin1String("audit")) {
+    call.auditOptions = args.mid(i);
+    return call;
+  }
   call.json = call.command == QLatin1String("export") && i < args.size() && args[i] == QLatin1String("--json");
   if (call.json) ++i;
   if (call.command == QLatin1String("import")) {
@@ -196,6 +204,7 @@ int runArchiveCommand(const QStringList& args, std::FILE* out, std::FILE* err) {
   Archive archive(chosenLocation(call));
   if (call.command == QLatin1String("export")) return runExport(archive, call, output);
   if (call.command == QLatin1String("check")) return runCheck(archive, output);
+  if (call.command == QLatin1String("audit")) return runAuditCommand(archive, call.auditOptions, out, err);
   if (call.command == QLatin1String("import")) return runImport(archive, call, output);
   output.error(QStringLiteral("Der Befehl „%1“ ist unbekannt. Aufruf: velaro-archive --help").arg(call.command));
   return 2;

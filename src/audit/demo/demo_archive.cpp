@@ -1,6 +1,7 @@
 #include "audit/demo/demo_archive.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -58,7 +59,7 @@ class DemoGenerator {
  public:
   explicit DemoGenerator(const DemoSettings& s) : settings_(s), random_(s.seed) {}
 
-  std::optional<AuditCase> next(int index) {
+  std::optional<DemoExamination> next(int index) {
     fuzz::FuzzCase fc = randomCase();
     const IndicationResult result = Indication(fc.record, fc.hideLimitWarning);
     AuditCase c;
@@ -72,11 +73,15 @@ class DemoGenerator {
       c.performed.operations[0].amount = *c.proposal[0].amount + 1.0f;
     c.preOperative = {double(fc.record.hdpp), double(fc.record.vdpp)};
     const PrimaryAngles post = outcomeOf(c.performed.operations, c.preOperative, settings_, random_);
+    if (beyondLimit(post.hdpp) || beyondLimit(post.vdpp)) return std::nullopt;
     c.followUps = {{daysAfter(c.performed.date, 90), post}};
-    return c;
+    return DemoExamination{fc.record, std::move(c)};
   }
 
  private:
+  bool beyondLimit(double angle) const {
+    return settings_.angleLimitDeg > 0 && std::fabs(std::round(angle)) > settings_.angleLimitDeg;
+  }
   fuzz::FuzzCase randomCase() {
     uint8_t bytes[kCaseBytes];
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(random_() & 0xFF);
@@ -89,11 +94,17 @@ class DemoGenerator {
 
 }  // namespace
 
-std::vector<AuditCase> demoArchive(const DemoSettings& settings) {
+std::vector<DemoExamination> demoExaminations(const DemoSettings& settings) {
   DemoGenerator generator(settings);
+  std::vector<DemoExamination> out;
+  for (int index = 0; int(out.size()) < settings.cases; ++index)
+    if (auto e = generator.next(index)) out.push_back(std::move(*e));
+  return out;
+}
+
+std::vector<AuditCase> demoArchive(const DemoSettings& settings) {
   std::vector<AuditCase> cases;
-  for (int index = 0; int(cases.size()) < settings.cases; ++index)
-    if (auto c = generator.next(index)) cases.push_back(std::move(*c));
+  for (DemoExamination& e : demoExaminations(settings)) cases.push_back(std::move(e.audit));
   return cases;
 }
 

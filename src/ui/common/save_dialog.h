@@ -7,7 +7,7 @@ class QWidget;
 
 namespace velaro::ui {
 
-// The program's dialog for saving a PDF file, shared by the screen printout and the report.
+// The program's dialog for saving a file, shared by the screen printout, the report and the audit's exports.
 // Tests install a chooser so that no dialog ever blocks them.
 class SaveDialog {
  public:
@@ -17,7 +17,6 @@ class SaveDialog {
   // Asks for a PDF file, proposing `fileName` in the user's documents folder. Returns the chosen
   // path with ".pdf" added when the name does not end in it, or an empty string when cancelled.
   static QString askPdf(QWidget* parent, const QString& title, const QString& fileName);
-
   // Asks for any file, proposing `fileName` in the user's documents folder; `filter` as the toolkit's
   // file dialog takes it ("Archivdateien (*.sqlite)"), `suffix` added when the name lacks it.
   static QString askFile(QWidget* parent, const QString& title, const QString& fileName, const QString& filter,

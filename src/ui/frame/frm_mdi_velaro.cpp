@@ -215,6 +215,8 @@ void FrmMDIVelaro::buildMenu() {
   connect(toMenu, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(filesMenu_->menuAction()); });
   addMenuEntry(info, QStringLiteral("mnuGaze"), QStringLiteral("Blickrichtungs&diagramm"), &FrmMDIVelaro::gazeRequested,
                kGazeKey);
+  addMenuEntry(info, QStringLiteral("mnuAudit"), QStringLiteral("&Auswertung …"), &FrmMDIVelaro::auditRequested,
+               kAuditKey);
 
   addMenuEntry(settingsMenu(), QStringLiteral("mnuArchiveSettings"), QStringLiteral("&Archiv …"),
                &FrmMDIVelaro::archiveSettingsRequested);

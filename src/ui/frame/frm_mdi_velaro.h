@@ -25,6 +25,7 @@ class FrmMDIVelaro : public QMainWindow {
   static inline const QKeySequence kExplanationKey{Qt::CTRL | Qt::Key_B};
   static inline const QKeySequence kReportPrintKey{Qt::CTRL | Qt::Key_P};
   static inline const QKeySequence kGazeKey{Qt::CTRL | Qt::Key_G};
+  static inline const QKeySequence kAuditKey{Qt::CTRL | Qt::SHIFT | Qt::Key_A};
   static inline const QKeySequence kReportPdfKey{Qt::CTRL | Qt::SHIFT | Qt::Key_P};
 
   explicit FrmMDIVelaro(QWidget* parent = nullptr);
@@ -64,6 +65,7 @@ class FrmMDIVelaro : public QMainWindow {
   void examinationOpenRequested();
   void archiveBackupRequested();
   void archiveSettingsRequested();
+  void auditRequested();
   // Emitted once the frame has closed its child windows and itself.
   void closed();
 

@@ -5,7 +5,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "archive/archive_settings.h"
 #include "engine/stability_text.h"
+#include "ui/audit/frm_audit.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/archive_session.h"
 #include "ui/frame/frame_texts.h"
@@ -96,6 +98,7 @@ FrmMDIVelaro* Session::ensureFrame() {
     connect(frame_, &FrmMDIVelaro::gazeRequested, this, &Session::openGaze);
     connect(frame_, &FrmMDIVelaro::gdtAnswerRequested, this, [this] { gdt_->sendAnswer(frame_); });
     connect(frame_, &FrmMDIVelaro::gdtSettingsRequested, this, [this] { gdt_->openSettings(frame_); });
+    connect(frame_, &FrmMDIVelaro::auditRequested, this, &Session::openAudit);
     connect(frame_, &FrmMDIVelaro::closed, this, &Session::frameClosed);
     connect(frame_, &FrmMDIVelaro::examinationSaveRequested, archive_, &ArchiveSession::saveExamination);
     connect(frame_, &FrmMDIVelaro::examinationOpenRequested, archive_, &ArchiveSession::openSearch);
@@ -165,6 +168,20 @@ void Session::openGaze() {
   gaze_->move(room.width() - gaze_->width(), 0);
   gaze_->show();
   frame->bringToFront(gaze_);
+}
+
+void Session::openAudit() {
+  FrmMDIVelaro* frame = ensureFrame();
+  if (isOpen(audit_)) return frame->bringToFront(audit_);
+  audit_ = frame->newChild(FrmMDIVelaro::Border::FixedSingle);
+  auto* window = new FrmAudit(archive::archiveLocationFromSettings(*archive::programSettings()));
+  audit_->setWidget(window);
+  const QSize room = frame->area()->viewport()->size();
+  audit_->resize(window->sizeHint().grownBy(audit_->contentsMargins()).expandedTo(QSize(1240, 860)).boundedTo(room));
+  audit_->move(0, 0);
+  audit_->show();
+  frame->bringToFront(audit_);
+  window->runAudit();
 }
 
 void Session::followResults(FrmInOut* form) {

@@ -50,6 +50,8 @@ class Session : public QObject, public WindowHost {
   void refreshExplanation();
   // The working window's findings as they stand, in a window of their own that takes any size.
   void openGaze();
+  // "Auswertung" over the archive of the settings; it audits at once.
+  void openAudit();
   // "Programm&ende" of the menu.
   void endFromMenu();
   // The report of the result on screen, from the menu.
@@ -97,6 +99,7 @@ class Session : public QObject, public WindowHost {
   QPointer<QMdiSubWindow> rules_;
   QPointer<QMdiSubWindow> explanation_;
   QPointer<QMdiSubWindow> gaze_;
+  QPointer<QMdiSubWindow> audit_;
   QPointer<QMdiSubWindow> warn_;
   QPointer<QMdiSubWindow> warn2_;
   QPointer<QMdiSubWindow> warn3_;
