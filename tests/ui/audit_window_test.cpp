@@ -230,7 +230,9 @@ void AuditWindowTest::aFailedExportIsTold() {
   child<QPushButton>("cmdCsvErgebnis")->click();
   QCOMPARE(messages_.size(), 1);
   QVERIFY(messages_[0].startsWith(QStringLiteral("Die Datei „")));
-  QVERIFY(messages_[0].endsWith(QStringLiteral("ergebnis.csv“ konnte nicht geschrieben werden.")));
+  // The folder "fehlt" was never made: the reason names it.
+  QVERIFY(messages_[0].contains(QStringLiteral("ergebnis.csv“ konnte nicht geschrieben werden. Der Ordner „")));
+  QVERIFY(messages_[0].endsWith(QStringLiteral("fehlt“ existiert nicht.")));
 }
 
 // The run reports its end through the event loop; the window answers events meanwhile.

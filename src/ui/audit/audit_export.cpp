@@ -7,14 +7,15 @@
 
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
+#include "ui/common/write_failure.h"
 
 namespace velaro::ui {
 
 namespace {
 
-void tellFailure(QWidget* parent, const QString& path) {
-  MessageBox::information(
-      parent, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)));
+void tellFailure(QWidget* parent, const QString& path, QFileDevice::FileError error) {
+  MessageBox::error(parent, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden. %2")
+                                .arg(QDir::toNativeSeparators(path), writeFailureReason(path, error)));
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void exportCsv(QWidget* parent, const audit::CsvTable& table, const QString& nam
   const bool written =
       file.open(QIODevice::WriteOnly) &&
       file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) && file.commit();
-  if (!written) tellFailure(parent, path);
+  if (!written) tellFailure(parent, path, file.error());
 }
 
 void exportPng(QWidget* parent, QWidget* view, const QString& name) {
@@ -37,7 +38,7 @@ void exportPng(QWidget* parent, QWidget* view, const QString& name) {
   if (path.isEmpty()) return;
   QSaveFile file(path);
   const bool written = file.open(QIODevice::WriteOnly) && view->grab().save(&file, "PNG") && file.commit();
-  if (!written) tellFailure(parent, path);
+  if (!written) tellFailure(parent, path, file.error());
 }
 
 }  // namespace velaro::ui

@@ -83,6 +83,13 @@ QComboBox* choiceBox(const QString& objectName) {
   return box;
 }
 
+// The view releases its previous chart without deleting it.
+void replaceChart(QChartView* view, QChart* chart) {
+  QChart* previous = view->chart();
+  view->setChart(chart);
+  delete previous;
+}
+
 QChartView* chartView(const QString& objectName) {
   auto* view = new QChartView;
   view->setObjectName(objectName);
@@ -294,7 +301,7 @@ void FrmAudit::showAnswer(const AuditAnswer& answer) {
     doseChoice_->setCurrentIndex(std::max(0, doseChoice_->findText(chosen)));
   }
   showDose();
-  residualView_->setChart(residualChart(answer.figures.residuals));
+  replaceChart(residualView_, residualChart(answer.figures.residuals));
   const int n = answer.figures.cases;
   status_->setText(n == 1 ? QStringLiteral("1 operierte Untersuchung ausgewertet.")
                           : QStringLiteral("%1 operierte Untersuchungen ausgewertet.").arg(n));
@@ -307,15 +314,15 @@ void FrmAudit::showFailure(const QString& message) {
   progress_->setValue(0);
   status_->setText(QStringLiteral("Die Auswertung ist fehlgeschlagen."));
   start_->setEnabled(true);
-  MessageBox::information(this, message);
+  MessageBox::error(this, message);
 }
 
 void FrmAudit::showDose() {
   if (!answer_) return;
   const int i = doseChoice_->currentIndex();
   const auto& doses = answer_->figures.doseResponse;
-  if (i < 0 || i >= static_cast<int>(doses.size())) return doseView_->setChart(new QChart);
-  doseView_->setChart(doseChart(doses[std::size_t(i)]));
+  if (i < 0 || i >= static_cast<int>(doses.size())) return replaceChart(doseView_, new QChart);
+  replaceChart(doseView_, doseChart(doses[std::size_t(i)]));
 }
 
 audit::CsvTable FrmAudit::shownDosePoints() const {
