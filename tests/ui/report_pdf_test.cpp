@@ -25,6 +25,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
 #include "ui/frame/frame_texts.h"
+#include "ui/gaze/gaze_painter.h"
 #include "ui/report/report_builder.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_pages.h"
@@ -99,6 +100,21 @@ int textPixels(const QImage& image, bool red) {
       if (full >= 230 && other <= 120 && std::abs(other - third) < 20) ++count;
     }
   return count;
+}
+
+// Within a few steps of `expected` in each channel: the series' own colour, not an antialiased rim.
+bool hasColour(const QImage& image, QPointF at, const QColor& expected) {
+  const QColor pixel = image.pixelColor(at.toPoint());
+  return std::abs(pixel.red() - expected.red()) < 30 && std::abs(pixel.green() - expected.green()) < 30 &&
+         std::abs(pixel.blue() - expected.blue()) < 30;
+}
+
+// Under VELARO_SHOT_DIR the PDF is kept there, to be looked at.
+void keepForLooking(const QString& pdf, const QString& name) {
+  const QString dir = qEnvironmentVariable("VELARO_SHOT_DIR");
+  if (dir.isEmpty()) return;
+  QFile::remove(dir + "/" + name);
+  QFile::copy(pdf, dir + "/" + name);
 }
 
 QStringList entriesOf(const QString& folder) {
@@ -209,6 +225,67 @@ class ReportPdfTest : public QObject {
     for (int y = region.top(); y <= region.bottom(); ++y)
       for (int x = region.left(); x <= region.right(); ++x) inked += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
     QVERIFY2(inked > region.width() * region.height() / 50, qPrintable(QString::number(inked)));
+  }
+
+  // The Blickrichtungsdiagramm stands on the first page, named by the examination's date; with a
+  // pre-operative examination both are drawn and named. The gaze block is 170 × 95 mm, so a unit of
+  // the chart is 0.95 mm and its plot 66.5 mm square, 5.7 mm below the block's top and centred
+  // across: its centre 20 + 85 = 105 mm from the page's left and 5.7 + 33.25 = 38.95 mm below the
+  // block's top, at 66.5 / 60 = 1.108 mm a degree.
+  void gazeDiagramOnTheFirstPage_data() {
+    QTest::addColumn<bool>("followUp");
+    QTest::newRow("examination alone") << false;
+    QTest::newRow("follow-up") << true;
+  }
+
+  void gazeDiagramOnTheFirstPage() {
+    if (popplerMissing()) QSKIP("pdftotext or pdftoppm missing (poppler-utils)");
+    QFETCH(bool, followUp);
+    // ET 20 in the primary position and the right eye 10° higher in right gaze; after the
+    // operation ET 4.
+    ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25 vdre=10"));
+    if (followUp) {
+      CaseRecord before;
+      before.hdpp = 20;
+      before.doexam = Date{2025, 11, 20};
+      content = contentOf(QStringLiteral("hdpp=4 hdn=6"));
+      addPreOperative(content, before);
+    }
+    const ReportPages::Place place = ReportPages(content).gazePlace();
+    QCOMPARE(place.page, 0);
+    QVERIFY(place.rect.left() >= 200 && place.rect.right() <= 1900 && place.rect.bottom() <= 2580);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    QCOMPARE(writeReportPdf(content, pdf), QString());
+    keepForLooking(pdf, followUp ? QStringLiteral("nachuntersuchung.pdf") : QStringLiteral("untersuchung.pdf"));
+    const QString firstPage =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), pdf, QStringLiteral("-")})
+            .simplified();
+    const QStringList legend = followUp
+                                   ? QStringList{"Voruntersuchung vom 20.11.2025", "Nachuntersuchung vom 03.02.2026",
+                                                 "HD Nähe 6° (ET)", "HD Nähe 0°"}
+                                   : QStringList{"Untersuchung vom 03.02.2026", "HD Nähe 25° (ET)"};
+    for (const QString& text : legend + QStringList{"Blickrichtungsdiagramm", "Aufblick", "Rechtsblick"})
+      QVERIFY2(firstPage.contains(text), qPrintable(text));
+    QCOMPARE(firstPage.contains(QStringLiteral("Voruntersuchung")), followUp);
+
+    const QImage page = renderedPage(pdf, 1, dir.filePath(QStringLiteral("first")));
+    const double pixelsPerMm = kRenderDpi / 25.4;
+    auto pixel = [&](double xMm, double belowTopMm) {
+      return QPointF(xMm, place.rect.top() / 10 + belowTopMm) * pixelsPerMm;
+    };
+    // ET turns a point towards left gaze: 20° is 22.17 mm left of the centre, 4° 4.43 mm.
+    if (followUp) {
+      QVERIFY(hasColour(page, pixel(105 - 22.17, 38.95), kBeforeStyle.colour));
+      QVERIFY(hasColour(page, pixel(105 - 4.43, 38.95), kAfterStyle.colour));
+    } else {
+      QVERIFY(hasColour(page, pixel(105 - 22.17, 38.95), kBeforeStyle.colour));
+      // Right gaze, 15° right and 10° up: 16.63 mm right of the centre, 11.08 mm above it.
+      QVERIFY(hasColour(page, pixel(105 + 16.63, 38.95 - 11.08), kBeforeStyle.colour));
+      QVERIFY(!hasColour(page, pixel(105 - 4.43, 38.95), kAfterStyle.colour));
+    }
   }
 
   // Extra sections follow the proposal, over as many pages as they need, each page numbered.
