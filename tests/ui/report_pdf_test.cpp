@@ -21,6 +21,7 @@
 #include "engine/indication.h"
 #include "engine/stability.h"
 #include "engine/stability_text.h"
+#include "pdf_reading.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
@@ -34,8 +35,6 @@ using namespace velaro;
 using namespace velaro::ui;
 
 namespace {
-
-constexpr int kRenderDpi = 100;
 
 // One case through the engine, as the working window shows it with a patient entered.
 ShownResult shownCase(const QString& words, DiagGroup group = DiagGroup::None) {
@@ -63,25 +62,10 @@ ReportContent contentOf(const QString& words, DiagGroup group = DiagGroup::None)
   return buildReportContent(shownCase(words, group), {limitWarningText(), reportDisclaimer()}, QDate(2026, 2, 4));
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 bool popplerMissing() {
   for (const char* tool : {"pdftotext", "pdffonts", "pdftoppm"})
     if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return true;
   return false;
-}
-
-QImage renderedPage(const QString& pdf, int page, const QString& prefix) {
-  const QString number = QString::number(page);
-  run(QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-  return QImage(prefix + QStringLiteral(".png"));
 }
 
 // The rows of pdffonts' table: name, type, encoding, emb, sub, uni, object, generation.
@@ -102,11 +86,8 @@ int textPixels(const QImage& image, bool red) {
   return count;
 }
 
-// Within a few steps of `expected` in each channel: the series' own colour, not an antialiased rim.
 bool hasColour(const QImage& image, QPointF at, const QColor& expected) {
-  const QColor pixel = image.pixelColor(at.toPoint());
-  return std::abs(pixel.red() - expected.red()) < 30 && std::abs(pixel.green() - expected.green()) < 30 &&
-         std::abs(pixel.blue() - expected.blue()) < 30;
+  return nearColour(image.pixelColor(at.toPoint()), expected);
 }
 
 // Under VELARO_SHOT_DIR the PDF is kept there, to be looked at.
