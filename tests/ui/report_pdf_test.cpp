@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -215,13 +216,16 @@ class ReportPdfTest : public QObject {
   // block's top, at 66.5 / 60 = 1.108 mm a degree.
   void gazeDiagramOnTheFirstPage_data() {
     QTest::addColumn<bool>("followUp");
-    QTest::newRow("examination alone") << false;
-    QTest::newRow("follow-up") << true;
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("examination alone") << false << false;
+    QTest::newRow("follow-up") << true << false;
+    QTest::newRow("follow-up, printer") << true << true;
   }
 
   void gazeDiagramOnTheFirstPage() {
     if (popplerMissing()) QSKIP("pdftotext or pdftoppm missing (poppler-utils)");
     QFETCH(bool, followUp);
+    QFETCH(bool, printer);
     // ET 20 in the primary position and the right eye 10° higher in right gaze; after the
     // operation ET 4.
     ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25 vdre=10"));
@@ -238,8 +242,15 @@ class ReportPdfTest : public QObject {
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
-    QCOMPARE(writeReportPdf(content, pdf), QString());
-    keepForLooking(pdf, followUp ? QStringLiteral("nachuntersuchung.pdf") : QStringLiteral("untersuchung.pdf"));
+    if (printer) {
+      QPrinter pdfPrinter(QPrinter::HighResolution);
+      pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+      pdfPrinter.setOutputFileName(pdf);
+      QVERIFY(renderReport(content, pdfPrinter));
+    } else {
+      QCOMPARE(writeReportPdf(content, pdf), QString());
+    }
+    keepForLooking(pdf, QString(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) + ".pdf");
     const QString firstPage =
         run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), pdf, QStringLiteral("-")})
@@ -254,19 +265,15 @@ class ReportPdfTest : public QObject {
 
     const QImage page = renderedPage(pdf, 1, dir.filePath(QStringLiteral("first")));
     const double pixelsPerMm = kRenderDpi / 25.4;
-    auto pixel = [&](double xMm, double belowTopMm) {
-      return QPointF(xMm, place.rect.top() / 10 + belowTopMm) * pixelsPerMm;
+    auto drawnAt = [&](double rightOfCentreMm, double aboveCentreMm, const QColor& colour) {
+      const QPointF mmOnPage(105 + rightOfCentreMm, place.rect.top() / 10 + 38.95 - aboveCentreMm);
+      return hasColour(page, mmOnPage * pixelsPerMm, colour);
     };
     // ET turns a point towards left gaze: 20° is 22.17 mm left of the centre, 4° 4.43 mm.
-    if (followUp) {
-      QVERIFY(hasColour(page, pixel(105 - 22.17, 38.95), kBeforeStyle.colour));
-      QVERIFY(hasColour(page, pixel(105 - 4.43, 38.95), kAfterStyle.colour));
-    } else {
-      QVERIFY(hasColour(page, pixel(105 - 22.17, 38.95), kBeforeStyle.colour));
-      // Right gaze, 15° right and 10° up: 16.63 mm right of the centre, 11.08 mm above it.
-      QVERIFY(hasColour(page, pixel(105 + 16.63, 38.95 - 11.08), kBeforeStyle.colour));
-      QVERIFY(!hasColour(page, pixel(105 - 4.43, 38.95), kAfterStyle.colour));
-    }
+    QVERIFY(drawnAt(-22.17, 0, kBeforeStyle.colour));
+    QCOMPARE(drawnAt(-4.43, 0, kAfterStyle.colour), followUp);
+    // Right gaze, 15° right and 10° up: 16.63 mm right of the centre, 11.08 mm above it.
+    if (!followUp) QVERIFY(drawnAt(16.63, 11.08, kBeforeStyle.colour));
   }
 
   // Extra sections follow the proposal, over as many pages as they need, each page numbered.
