@@ -166,10 +166,11 @@ FlowBlock gazeBlock(const ReportGaze& gaze, double width) {
           false,
           [gaze, width](QPainter& painter, QPointF at) {
             const QSizeF sizeMm(width / mm(1), kGazeHeight / mm(1));
-            if (!gaze.preOperative)
-              return report::paintGazeOnPage(painter, at, sizeMm, gaze.shown, nullptr, {gaze.shownLabel, {}});
-            report::paintGazeOnPage(painter, at, sizeMm, *gaze.preOperative, &gaze.shown,
-                                    {gaze.preOperativeLabel, gaze.shownLabel});
+            if (gaze.preOperative)
+              report::paintGazeOnPage(painter, at, sizeMm, *gaze.preOperative, &gaze.shown,
+                                      {gaze.preOperativeLabel, gaze.shownLabel});
+            else
+              report::paintGazeOnPage(painter, at, sizeMm, gaze.shown, nullptr, {gaze.shownLabel, {}});
           },
           {}};
 }
