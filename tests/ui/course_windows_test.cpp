@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include "archive_fixture.h"
+#include "pdf_reading.h"
 #include "ui/gaze/frm_gaze.h"
+#include "ui/gaze/gaze_painter.h"
 
 using namespace velaro;
 using namespace velaro::ui;
@@ -36,6 +39,32 @@ QTableWidget* openCourse(ArchiveSessionFixture& s) {
   s.menu("mnuExamOpen");
   s.click("frmArchiveSearch", "cmdCourse");
   return s.in<QTableWidget>("frmCourse", "tblCourse");
+}
+
+// The operation of 05.03.2026 on the course's first examination, as its proposal prefills it, and
+// a follow-up to it started in the working window.
+void startFollowUp(ArchiveSessionFixture& s, QTableWidget* course) {
+  course->selectRow(0);
+  s.click("frmCourse", "cmdRecordOperation");
+  s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("05.03.2026"));
+  s.click("frmOperation", "cmdSaveOperation");
+  QTRY_COMPARE(course->rowCount(), 2);
+  course->selectRow(1);
+  s.click("frmCourse", "cmdFollowUp");
+}
+
+// "Bericht als PDF speichern …" into the fixture's folder; the first page's text and image.
+struct FirstPage {
+  QString text;
+  QImage image;
+};
+FirstPage reportFirstPage(ArchiveSessionFixture& s) {
+  const QString pdf = s.folder.filePath(QStringLiteral("bericht.pdf"));
+  SaveDialog::setChooser([&](const QString&, const QString&) { return pdf; });
+  s.menu("mnuReportPdf");
+  const QStringList firstOnly{QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")};
+  return {run(QStringLiteral("pdftotext"), firstOnly + QStringList{pdf, QStringLiteral("-")}).simplified(),
+          renderedPage(pdf, 1, s.folder.filePath(QStringLiteral("seite1")))};
 }
 
 QString amountOf(const ArchiveSessionFixture& s, int row) {
@@ -169,13 +198,7 @@ class CourseWindowsTest : public QObject {
     ArchiveSessionFixture s;
     saveEsotropia(s);
     QTableWidget* course = openCourse(s);
-    course->selectRow(0);
-    s.click("frmCourse", "cmdRecordOperation");
-    s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("05.03.2026"));
-    s.click("frmOperation", "cmdSaveOperation");
-    QTRY_COMPARE(course->rowCount(), 2);
-    course->selectRow(1);
-    s.click("frmCourse", "cmdFollowUp");
+    startFollowUp(s, course);
     QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(), QStringLiteral("Müller"));
     QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtDoExam"))->text(), todayText());
     QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtHDPP"))->text(), QStringLiteral("0"));
@@ -210,6 +233,47 @@ class CourseWindowsTest : public QObject {
     QCOMPARE(gaze->before().points[primary], (gaze::Degrees{-20, 0}));
     QCOMPARE(gaze->after()->points[primary], (gaze::Degrees{-4, 0}));
     s.shoot(QStringLiteral("blickrichtungsdiagramm_vorher_nachher"), "frmGaze");
+  }
+
+  // The report of a follow-up, saved or not, draws the examination before its operation under the
+  // follow-up's findings, each named by its date; the report of that examination draws it alone.
+  void aFollowUpsReportDrawsTheExaminationBeforeItsOperation_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("legend");
+    const QStringList both{"Voruntersuchung vom 01.03.2026", "Nachuntersuchung vom 05.04.2026"};
+    QTest::newRow("follow-up not yet saved") << "follow-up" << both;
+    QTest::newRow("follow-up saved and opened again") << "saved follow-up" << both;
+    QTest::newRow("examination opened again") << "examination" << QStringList{"Untersuchung vom 01.03.2026"};
+  }
+
+  void aFollowUpsReportDrawsTheExaminationBeforeItsOperation() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+      QSKIP("pdftotext or pdftoppm missing (poppler-utils)");
+    QFETCH(QString, shown);
+    QFETCH(QStringList, legend);
+    ArchiveSessionFixture s;
+    saveEsotropia(s);
+    QTableWidget* course = openCourse(s);
+    startFollowUp(s, course);
+    s.typeInto("txtDoExam", QStringLiteral("05.04.2026"));
+    s.typeInto("txtHDPP", QStringLiteral("4"));
+    s.clickForm("cmdIndication");
+    if (shown != QStringLiteral("follow-up")) {
+      s.menu("mnuExamSave");
+      QTRY_COMPARE(course->rowCount(), 3);
+      s.clickForm("cmdNewData");
+      course->selectRow(shown == QStringLiteral("examination") ? 0 : 2);
+      s.click("frmCourse", "cmdOpenExam");
+    }
+    const FirstPage page = reportFirstPage(s);
+    QVERIFY2(s.messages.isEmpty(), qPrintable(s.messages.join('\n')));
+    for (const QString& text : legend) QVERIFY2(page.text.contains(text), qPrintable(page.text));
+    const bool both = legend.size() == 2;
+    QCOMPARE(page.text.contains(QStringLiteral("Voruntersuchung")), both);
+    // The markers alone, nine of about 80 pixels each at 100 dpi, leave more than 200 of a colour.
+    QVERIFY(pixelsOf(page.image, kBeforeStyle.colour) > 200);
+    QCOMPARE(pixelsOf(page.image, kAfterStyle.colour) > 200, both);
   }
 };
 

@@ -242,6 +242,9 @@ class ReportMenuTest : public QObject {
     QVERIFY(content.contains(QStringLiteral("03.02.2026")));
     QVERIFY(!content.contains(QStringLiteral("Alt")));
     QVERIFY(!content.contains(QStringLiteral("02.02.2026")));
+    // Without the archive the Blickrichtungsdiagramm draws the findings shown, named by their date.
+    QVERIFY(content.contains(QStringLiteral("Untersuchung vom 03.02.2026")));
+    QVERIFY(!content.contains(QStringLiteral("Voruntersuchung")));
   }
 
   // A finding changed after "Indikation": the output boxes keep the proposal, the status bar and the

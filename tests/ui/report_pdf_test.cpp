@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,10 +22,12 @@
 #include "engine/indication.h"
 #include "engine/stability.h"
 #include "engine/stability_text.h"
+#include "pdf_reading.h"
 #include "ui/common/fonts.h"
 #include "ui/common/message_box.h"
 #include "ui/common/save_dialog.h"
 #include "ui/frame/frame_texts.h"
+#include "ui/gaze/gaze_painter.h"
 #include "ui/report/report_builder.h"
 #include "ui/report/report_output.h"
 #include "ui/report/report_pages.h"
@@ -33,8 +36,6 @@ using namespace velaro;
 using namespace velaro::ui;
 
 namespace {
-
-constexpr int kRenderDpi = 100;
 
 // One case through the engine, as the working window shows it with a patient entered.
 ShownResult shownCase(const QString& words, DiagGroup group = DiagGroup::None) {
@@ -62,25 +63,10 @@ ReportContent contentOf(const QString& words, DiagGroup group = DiagGroup::None)
   return buildReportContent(shownCase(words, group), {limitWarningText(), reportDisclaimer()}, QDate(2026, 2, 4));
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 bool popplerMissing() {
   for (const char* tool : {"pdftotext", "pdffonts", "pdftoppm"})
     if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return true;
   return false;
-}
-
-QImage renderedPage(const QString& pdf, int page, const QString& prefix) {
-  const QString number = QString::number(page);
-  run(QStringLiteral("pdftoppm"),
-      {QStringLiteral("-r"), QString::number(kRenderDpi), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-       QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-  return QImage(prefix + QStringLiteral(".png"));
 }
 
 // The rows of pdffonts' table: name, type, encoding, emb, sub, uni, object, generation.
@@ -99,6 +85,18 @@ int textPixels(const QImage& image, bool red) {
       if (full >= 230 && other <= 120 && std::abs(other - third) < 20) ++count;
     }
   return count;
+}
+
+bool hasColour(const QImage& image, QPointF at, const QColor& expected) {
+  return nearColour(image.pixelColor(at.toPoint()), expected);
+}
+
+// Under VELARO_SHOT_DIR the PDF is kept there, to be looked at.
+void keepForLooking(const QString& pdf, const QString& name) {
+  const QString dir = qEnvironmentVariable("VELARO_SHOT_DIR");
+  if (dir.isEmpty()) return;
+  QFile::remove(dir + "/" + name);
+  QFile::copy(pdf, dir + "/" + name);
 }
 
 QStringList entriesOf(const QString& folder) {
@@ -209,6 +207,73 @@ class ReportPdfTest : public QObject {
     for (int y = region.top(); y <= region.bottom(); ++y)
       for (int x = region.left(); x <= region.right(); ++x) inked += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
     QVERIFY2(inked > region.width() * region.height() / 50, qPrintable(QString::number(inked)));
+  }
+
+  // The Blickrichtungsdiagramm stands on the first page, named by the examination's date; with a
+  // pre-operative examination both are drawn and named. The gaze block is 170 × 95 mm, so a unit of
+  // the chart is 0.95 mm and its plot 66.5 mm square, 5.7 mm below the block's top and centred
+  // across: its centre 20 + 85 = 105 mm from the page's left and 5.7 + 33.25 = 38.95 mm below the
+  // block's top, at 66.5 / 60 = 1.108 mm a degree.
+  void gazeDiagramOnTheFirstPage_data() {
+    QTest::addColumn<bool>("followUp");
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("examination alone") << false << false;
+    QTest::newRow("follow-up") << true << false;
+    QTest::newRow("follow-up, printer") << true << true;
+  }
+
+  void gazeDiagramOnTheFirstPage() {
+    if (popplerMissing()) QSKIP("pdftotext or pdftoppm missing (poppler-utils)");
+    QFETCH(bool, followUp);
+    QFETCH(bool, printer);
+    // ET 20 in the primary position and the right eye 10° higher in right gaze; after the
+    // operation ET 4.
+    ReportContent content = contentOf(QStringLiteral("hdpp=20 hdn=25 vdre=10"));
+    if (followUp) {
+      CaseRecord before;
+      before.hdpp = 20;
+      before.doexam = Date{2025, 11, 20};
+      content = contentOf(QStringLiteral("hdpp=4 hdn=6"));
+      addPreOperative(content, before);
+    }
+    const ReportPages::Place place = ReportPages(content).gazePlace();
+    QCOMPARE(place.page, 0);
+    QVERIFY(place.rect.left() >= 200 && place.rect.right() <= 1900 && place.rect.bottom() <= 2580);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bericht.pdf"));
+    if (printer) {
+      QPrinter pdfPrinter(QPrinter::HighResolution);
+      pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+      pdfPrinter.setOutputFileName(pdf);
+      QVERIFY(renderReport(content, pdfPrinter));
+    } else {
+      QCOMPARE(writeReportPdf(content, pdf), QString());
+    }
+    keepForLooking(pdf, QString(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) + ".pdf");
+    const QString firstPage =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                          QStringLiteral("1"), pdf, QStringLiteral("-")})
+            .simplified();
+    const QStringList legend = followUp
+                                   ? QStringList{"Voruntersuchung vom 20.11.2025", "Nachuntersuchung vom 03.02.2026",
+                                                 "HD Nähe 6° (ET)", "HD Nähe 0°"}
+                                   : QStringList{"Untersuchung vom 03.02.2026", "HD Nähe 25° (ET)"};
+    for (const QString& text : legend + QStringList{"Blickrichtungsdiagramm", "Aufblick", "Rechtsblick"})
+      QVERIFY2(firstPage.contains(text), qPrintable(text));
+    QCOMPARE(firstPage.contains(QStringLiteral("Voruntersuchung")), followUp);
+
+    const QImage page = renderedPage(pdf, 1, dir.filePath(QStringLiteral("first")));
+    const double pixelsPerMm = kRenderDpi / 25.4;
+    auto drawnAt = [&](double rightOfCentreMm, double aboveCentreMm, const QColor& colour) {
+      const QPointF mmOnPage(105 + rightOfCentreMm, place.rect.top() / 10 + 38.95 - aboveCentreMm);
+      return hasColour(page, mmOnPage * pixelsPerMm, colour);
+    };
+    // ET turns a point towards left gaze: 20° is 22.17 mm left of the centre, 4° 4.43 mm.
+    QVERIFY(drawnAt(-22.17, 0, kBeforeStyle.colour));
+    QCOMPARE(drawnAt(-4.43, 0, kAfterStyle.colour), followUp);
+    // Right gaze, 15° right and 10° up: 16.63 mm right of the centre, 11.08 mm above it.
+    if (!followUp) QVERIFY(drawnAt(16.63, 11.08, kBeforeStyle.colour));
   }
 
   // Extra sections follow the proposal, over as many pages as they need, each page numbered.

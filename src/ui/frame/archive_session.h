@@ -34,6 +34,9 @@ class ArchiveSession : public QObject {
   void backup();
   // "Neue Daten": what follows is a new examination.
   void forgetOpened();
+  // For the report of a follow-up: the examination its operation was recorded for, read now. None
+  // when the working window holds no follow-up, and none after a failure, which is told.
+  std::optional<CaseRecord> preOperativeRecord();
 
  private:
   // What the working window holds from the archive.
@@ -69,6 +72,7 @@ class ArchiveSession : public QObject {
   void openOperationWindow(const archive::OperationDraft& draft, const archive::StoredExamination& examination);
   void saveOperation(const archive::OperationDraft& draft);
   void startFollowUp(archive::OperationId operation);
+  archive::Result<archive::StoredExamination> examinationBefore(archive::OperationId operation);
   void openGazeOf(archive::ExaminationId followUp);
 
   Session& session_;

@@ -120,12 +120,26 @@ void ArchiveSession::startFollowUp(archive::OperationId operation) {
 }
 
 // The pre-operative examination is the one the operation was recorded for.
+archive::Result<archive::StoredExamination> ArchiveSession::examinationBefore(archive::OperationId operation) {
+  archive::Result<archive::StoredOperation> op = archive().loadOperation(operation);
+  if (!op) return op.error();
+  return archive().loadLatest(op->examination);
+}
+
+std::optional<CaseRecord> ArchiveSession::preOperativeRecord() {
+  if (!opened_ || !opened_->follows) return std::nullopt;
+  archive::Result<archive::StoredExamination> before = examinationBefore(*opened_->follows);
+  if (!before) {
+    tellFailure(before.error());
+    return std::nullopt;
+  }
+  return before->record;
+}
+
 void ArchiveSession::openGazeOf(archive::ExaminationId followUp) {
   archive::Result<archive::StoredExamination> after = archive().loadLatest(followUp);
   if (!after) return tellFailure(after.error());
-  archive::Result<archive::StoredOperation> op = archive().loadOperation(*after->follows);
-  if (!op) return tellFailure(op.error());
-  archive::Result<archive::StoredExamination> before = archive().loadLatest(op->examination);
+  archive::Result<archive::StoredExamination> before = examinationBefore(*after->follows);
   if (!before) return tellFailure(before.error());
   auto* window = new FrmGaze(gaze::gazeDiagram(gaze::findingsOf(before->record)),
                              gaze::gazeDiagram(gaze::findingsOf(after->record)));

@@ -227,7 +227,9 @@ bool Session::reportAvailable() const { return shown_ && !stale_; }
 ReportContent Session::reportContent() const {
   ShownResult current = *shown_;
   if (auto* form = qobject_cast<FrmInOut*>(inOut_ ? inOut_->widget() : nullptr)) form->putPatient(current);
-  return buildReportContent(current, {limitWarningText(), reportDisclaimer()}, QDate::currentDate());
+  ReportContent content = buildReportContent(current, {limitWarningText(), reportDisclaimer()}, QDate::currentDate());
+  if (std::optional<CaseRecord> before = archive_->preOperativeRecord()) addPreOperative(content, *before);
+  return content;
 }
 
 void Session::printReport() {

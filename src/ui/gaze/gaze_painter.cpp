@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "engine/explanation_text.h"
 #include "ui/common/fonts.h"
@@ -145,7 +146,9 @@ void paintLegendEntry(QPainter& painter, const GazeChart& chart, int row, const 
   const QRectF text = band.adjusted(8.5 * u, 0, 0, 0);
   paintLabel(painter, text, Qt::AlignLeft | Qt::AlignVCenter, name, series.style.colour);
   if (series.diagram.near.empty()) return;
-  paintLabel(painter, text.adjusted(30 * u, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+  // A name with its date runs longer than the column the near angle otherwise keeps.
+  const double nameWidth = painter.boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter, name).width();
+  paintLabel(painter, text.adjusted(std::max(30 * u, nameWidth + 3 * u), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
              QString::fromStdString(series.diagram.near), series.style.colour);
 }
 
@@ -159,7 +162,7 @@ void paintNote(QPainter& painter, const GazeChart& chart) {
 }  // namespace
 
 void paintGazeDiagram(QPainter& painter, const QRectF& area, const gaze::GazeDiagram& before,
-                      const gaze::GazeDiagram* after) {
+                      const gaze::GazeDiagram* after, const GazeLegend& legend) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(area, Qt::white);
@@ -173,8 +176,8 @@ void paintGazeDiagram(QPainter& painter, const QRectF& area, const gaze::GazeDia
   for (const Series& s : series) paintLines(painter, chart, s.diagram, s.style);
   for (const Series& s : series) paintMarkers(painter, chart, s.diagram, s.style);
   paintCyclo(painter, chart, series);
-  paintLegendEntry(painter, chart, 2, QStringLiteral("Voruntersuchung"), series.front());
-  if (after) paintLegendEntry(painter, chart, 3, QStringLiteral("Nachuntersuchung"), series.back());
+  paintLegendEntry(painter, chart, 2, legend.before, series.front());
+  if (after) paintLegendEntry(painter, chart, 3, legend.after, series.back());
   paintNote(painter, chart);
   painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/report/operation_drawing.h"
+#include "ui/report/report_gaze.h"
 #include "ui/report/report_style.h"
 
 namespace velaro::ui {
@@ -23,6 +24,8 @@ constexpr double kRowHeader = mm(17);
 constexpr double kCell = mm(16);
 constexpr double kGridGap = mm(7);
 constexpr double kLabelWidth = mm(34);
+// The chart scales with this side; below it the smallest of its texts would fall under 5 pt.
+constexpr double kGazeHeight = mm(95);
 
 const QStringList kGazeColumns = {QStringLiteral("Linksblick"), QStringLiteral("geradeaus"),
                                   QStringLiteral("Rechtsblick")};
@@ -153,6 +156,21 @@ FlowBlock gazeGridsBlock(const ReportContent& content) {
                       kGazeColumns, listOf(content.vertical), true);
             paintGrid(painter, at + QPointF((gridWidth + kGridGap) * 2, 0), QStringLiteral("Zyklo ZD [°]"),
                       {QStringLiteral("geradeaus")}, listOf(content.cyclo), false);
+          },
+          {}};
+}
+
+FlowBlock gazeBlock(const ReportGaze& gaze, double width) {
+  return {kGazeHeight,
+          mm(2),
+          false,
+          [gaze, width](QPainter& painter, QPointF at) {
+            const QSizeF sizeMm(width / mm(1), kGazeHeight / mm(1));
+            if (gaze.preOperative)
+              report::paintGazeOnPage(painter, at, sizeMm, *gaze.preOperative, &gaze.shown,
+                                      {gaze.preOperativeLabel, gaze.shownLabel});
+            else
+              report::paintGazeOnPage(painter, at, sizeMm, gaze.shown, nullptr, {gaze.shownLabel, {}});
           },
           {}};
 }

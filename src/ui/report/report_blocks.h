@@ -17,6 +17,8 @@ std::vector<FlowBlock> labelledRows(const std::vector<LabelledValue>& values, do
 FlowBlock signsBlock(double width);
 // The horizontal and vertical deviation grids and the cyclodeviation column, side by side.
 FlowBlock gazeGridsBlock(const ReportContent& content);
+// The Blickrichtungsdiagramm across `width`, the chart centred in it.
+FlowBlock gazeBlock(const ReportGaze& gaze, double width);
 FlowBlock drawingBlock(const ReportContent& content, double width);
 
 }  // namespace velaro::ui

@@ -3,6 +3,8 @@
 #include "casedata/field_catalogue.h"
 #include "engine/explanation_paragraphs.h"
 #include "engine/stability_text.h"
+#include "form/form_fill.h"
+#include "gaze/gaze_findings.h"
 #include "program_info.h"
 #include "ui/entry/form_layout.h"
 #include "ui/entry/output_text.h"
@@ -93,6 +95,11 @@ void addProposal(ReportContent& c, const ShownResult& shown, const ReportNotices
   for (const ProposedOperation& operation : out.operations) c.marks.push_back(operationMark(operation));
 }
 
+// "Untersuchung vom 03.02.2026", or the kind alone without a date.
+QString examinationLabel(const QString& kind, const QString& date) {
+  return date == kNotEntered ? kind : kind + QStringLiteral(" vom ") + date;
+}
+
 QStringList qParagraphs(const std::vector<std::string>& paragraphs) {
   QStringList list;
   for (const std::string& p : paragraphs) list << QString::fromStdString(p);
@@ -133,10 +140,19 @@ ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& 
   c.vertical = grid(shown.record, kVertical);
   c.cyclo = {n(shown.record.cdo), n(shown.record.cdpp), n(shown.record.cdu)};
   c.findings = findings(shown.record);
+  c.gaze.shown = gaze::gazeDiagram(gaze::findingsOf(shown.record));
+  c.gaze.shownLabel = examinationLabel(QStringLiteral("Untersuchung"), c.dateOfExamination);
   addProposal(c, shown, notices);
   addReasons(c, shown);
   c.disclaimer = notices.disclaimer;
   return c;
+}
+
+void addPreOperative(ReportContent& content, const CaseRecord& preOperative) {
+  content.gaze.preOperative = gaze::gazeDiagram(gaze::findingsOf(preOperative));
+  const QString date = preOperative.doexam ? QString::fromStdString(form::dateText(*preOperative.doexam)) : kNotEntered;
+  content.gaze.preOperativeLabel = examinationLabel(QStringLiteral("Voruntersuchung"), date);
+  content.gaze.shownLabel = examinationLabel(QStringLiteral("Nachuntersuchung"), content.dateOfExamination);
 }
 
 QString reportTitle(const ReportContent& content) { return QStringLiteral("Befundbericht – ") + content.patient; }

@@ -17,6 +17,10 @@ struct ReportNotices {
 // The report of what the working window shows, printed on `printedOn`.
 ReportContent buildReportContent(const ShownResult& shown, const ReportNotices& notices, const QDate& printedOn);
 
+// The report of a follow-up: `preOperative`, the examination its operation was recorded for, drawn
+// under the shown findings in the Blickrichtungsdiagramm.
+void addPreOperative(ReportContent& content, const CaseRecord& preOperative);
+
 // "Befundbericht – " and the patient, as a document's title.
 QString reportTitle(const ReportContent& content);
 

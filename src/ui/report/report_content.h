@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/operation_marks.h"
+#include "gaze/gaze_diagram.h"
 
 namespace velaro::ui {
 
@@ -24,6 +26,15 @@ struct LabelledValue {
 // The nine gaze positions as the working window lays them out: rows up, straight ahead, down;
 // columns left gaze, straight ahead, right gaze.
 using GazeGrid = std::array<QString, 9>;
+
+// The Blickrichtungsdiagramm of the first page: the findings shown and, for a follow-up, the
+// examination before its operation drawn under them, each named in the legend.
+struct ReportGaze {
+  gaze::GazeDiagram shown;
+  QString shownLabel;
+  std::optional<gaze::GazeDiagram> preOperative;
+  QString preOperativeLabel;
+};
 
 // What a report prints for a patient box left empty.
 inline const QString kNotEntered = QStringLiteral("–");
@@ -45,6 +56,7 @@ struct ReportContent {
   GazeGrid vertical;
   std::array<QString, 3> cyclo;         // up, straight ahead, down
   std::vector<LabelledValue> findings;  // near angle, excursions, axial lengths and the rest
+  ReportGaze gaze;
 
   QStringList diagnoses;   // the lines of the hint box
   QStringList indication;  // the lines of the indication box

@@ -4,6 +4,7 @@
 #include <QSizeF>
 
 #include "gaze/gaze_diagram.h"
+#include "ui/gaze/gaze_painter.h"
 
 class QPainter;
 
@@ -13,6 +14,6 @@ namespace velaro::ui::report {
 // of a millimetre): its top left at `at` in those units, `sizeMm` in millimetres. The chart
 // centres itself in the size and scales with its shorter side; the follow-up may be null.
 void paintGazeOnPage(QPainter& painter, QPointF at, QSizeF sizeMm, const gaze::GazeDiagram& before,
-                     const gaze::GazeDiagram* after);
+                     const gaze::GazeDiagram* after, const GazeLegend& legend = {});
 
 }  // namespace velaro::ui::report

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "ui/report/report_blocks.h"
 #include "ui/report/report_style.h"
@@ -37,6 +38,7 @@ ReportPages::ReportPages(const ReportContent& content) : content_(content) {
                                               {QStringLiteral("Untersuchungstag"), content.dateOfExamination}};
   for (FlowBlock& row : labelledRows(patient, kWidth)) blocks_.push_back(std::move(row));
   addFindings(content);
+  addGaze(content);
   addProposal(content);
   addDrawing(content);
   addSections(content);
@@ -58,6 +60,15 @@ void ReportPages::addFindings(const ReportContent& content) {
   if (!rows.empty()) rows.front().spaceBefore = mm(2);
   for (FlowBlock& row : rows) blocks_.push_back(std::move(row));
   blocks_.push_back(signsBlock(kWidth));
+}
+
+// A content without findings, as made before any examination, has nothing to draw.
+void ReportPages::addGaze(const ReportContent& content) {
+  const auto& points = content.gaze.shown.points;
+  if (std::none_of(points.begin(), points.end(), [](const auto& point) { return point.has_value(); })) return;
+  blocks_.push_back(headingBlock(QStringLiteral("Blickrichtungsdiagramm"), kWidth, kSectionSpace));
+  gazeIndex_ = blocks_.size();
+  blocks_.push_back(gazeBlock(content.gaze, kWidth));
 }
 
 void ReportPages::addProposal(const ReportContent& content) {
@@ -99,11 +110,15 @@ QStringList ReportPages::pageText(int page) const {
   return lines;
 }
 
-ReportPages::Place ReportPages::drawingPlace() const {
+ReportPages::Place ReportPages::drawingPlace() const { return placeOf(drawingIndex_); }
+
+ReportPages::Place ReportPages::gazePlace() const { return placeOf(gazeIndex_); }
+
+ReportPages::Place ReportPages::placeOf(size_t index) const {
   for (size_t page = 0; page < pages_.size(); ++page)
     for (const PlacedBlock& placed : pages_[page])
-      if (placed.index == drawingIndex_)
-        return {static_cast<int>(page), QRectF(kLeft, kTop + placed.top, kWidth, blocks_[drawingIndex_].height)};
+      if (placed.index == index)
+        return {static_cast<int>(page), QRectF(kLeft, kTop + placed.top, kWidth, blocks_[index].height)};
   return {-1, {}};
 }
 

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+#include <cstdint>
 #include <vector>
 
 #include "ui/report/page_flow.h"
@@ -27,6 +28,8 @@ class ReportPages {
     QRectF rect;
   };
   Place drawingPlace() const;
+  // The same for the Blickrichtungsdiagramm.
+  Place gazePlace() const;
   // The texts of a page's lines, headings and captions, top to bottom.
   QStringList pageText(int page) const;
 
@@ -34,6 +37,7 @@ class ReportPages {
 
  private:
   void addFindings(const ReportContent& content);
+  void addGaze(const ReportContent& content);
   void addProposal(const ReportContent& content);
   void addDrawing(const ReportContent& content);
   void addSections(const ReportContent& content);
@@ -41,10 +45,12 @@ class ReportPages {
                 double spaceBefore);
   void addParagraph(const QString& text, const QFont& font, const QColor& colour, double spaceBefore);
   void paintFooter(QPainter& painter, int page) const;
+  Place placeOf(size_t index) const;
 
   ReportContent content_;
   std::vector<FlowBlock> blocks_;
   size_t drawingIndex_ = 0;
+  size_t gazeIndex_ = SIZE_MAX;  // none without findings
   std::vector<std::vector<PlacedBlock>> pages_;
 };
 
