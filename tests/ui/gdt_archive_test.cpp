@@ -221,6 +221,23 @@ class GdtArchiveTest : public QObject {
       QCOMPARE(QString::fromStdString(s.answered(3101)), s.box("txtName"));
     }
   }
+
+  // Findings not yet saved are replaced by the archived examination only when the user agrees.
+  void showRequestAsksBeforeReplacingFindings() {
+    GdtArchiveFixture s;
+    seed(s, {{"Mustermann", "4711", {2026, 3, 1}, 21}});
+    s.typeInto("txtHDPP", QStringLiteral("20"));
+    s.answerQuestions(false);
+    s.request(showRequest("4711", std::nullopt));
+    QCOMPARE(s.messages.size(), 1);
+    QVERIFY(s.messages.first().contains(QStringLiteral("Befunde, die noch nicht gespeichert sind")));
+    QCOMPARE(s.box("txtHDPP"), QStringLiteral("20"));
+    QVERIFY(QFile::exists(s.path("anfrage.gdt")));
+    s.answerQuestions(true);
+    s.session.gdt().takeRequestFile(s.path("anfrage.gdt"));
+    QCOMPARE(s.box("txtDoExam"), QStringLiteral("01.03.2026"));
+    QVERIFY(!QFile::exists(s.path("anfrage.gdt")));
+  }
 };
 
 VELARO_ARCHIVE_TEST_MAIN(GdtArchiveTest)

@@ -111,12 +111,16 @@ void GdtExchange::handleRequest(const QString& path, FrmInOut& form, const gdt::
     takePatient(path, form, request);
 }
 
+// A request replaces the findings in the working window only when the user agrees.
+bool GdtExchange::mayReplaceFindings(FrmInOut& form) const {
+  return !form.holdsFindings() ||
+         MessageBox::question(&form, QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
+                                                    "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
+                                                    "verworfen und der Patient übernommen werden?"));
+}
+
 void GdtExchange::takePatient(const QString& path, FrmInOut& form, const gdt::Request& request) {
-  if (form.holdsFindings() &&
-      !MessageBox::question(&form, QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
-                                                  "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
-                                                  "verworfen und der Patient übernommen werden?")))
-    return leaveUnapplied(path);
+  if (!mayReplaceFindings(form)) return leaveUnapplied(path);
   const gdt::GdtPatient& patient = request.patient;
   const QString name = QString::fromStdString(patient.name);
   const QString firstName = QString::fromStdString(patient.firstName);
@@ -133,6 +137,7 @@ void GdtExchange::takePatient(const QString& path, FrmInOut& form, const gdt::Re
 }
 
 void GdtExchange::showArchived(const QString& path, FrmInOut& form, const gdt::Request& request) {
+  if (!mayReplaceFindings(form)) return leaveUnapplied(path);
   const ArchiveLookup lookup =
       openArchived_ ? openArchived_(request.patient, request.examDate) : ArchiveLookup::NotFound;
   if (lookup == ArchiveLookup::Opened) {

@@ -59,6 +59,7 @@ class GdtExchange : public QObject {
   void checkFolder();
   void handle(const QString& path);
   void handleRequest(const QString& path, FrmInOut& form, const gdt::Request& request);
+  bool mayReplaceFindings(FrmInOut& form) const;
   void takePatient(const QString& path, FrmInOut& form, const gdt::Request& request);
   void showArchived(const QString& path, FrmInOut& form, const gdt::Request& request);
   void refuse(const QString& path, const QString& reason);
