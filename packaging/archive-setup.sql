@@ -1,7 +1,8 @@
 -- Sets up a PostgreSQL database as the shared VELARO archive of a clinic. Run by the administrator:
 --   1. createdb velaro                      (as the role that is to own the archive's tables)
 --   2. velaro-archive --server HOST --database velaro --user OWNER check
---                                           (creates the tables; the program's role cannot)
+--                                           (creates the tables; the program's role cannot;
+--                                           after an update, run it again: it adds the new schema steps)
 --   3. psql -d velaro -f /usr/share/velaro/archive-setup.sql
 --   4. for each surgeon: CREATE ROLE name LOGIN IN ROLE velaro_user;
 --      and a password or certificate as the clinic's policy says; the program stores none (libpq's

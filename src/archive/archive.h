@@ -32,6 +32,9 @@ class Archive {
 
   // At most `limit` patients, by surname, first name and birth date.
   Result<std::vector<PatientMatch>> findPatients(const PatientQuery& query, int limit = 50);
+  // The patients stored with exactly this practice system's number, in the search's order; more than one
+  // when a name or birth date was corrected under the same number.
+  Result<std::vector<PatientMatch>> patientsNumbered(const std::string& practiceNumber);
   // The patient's examinations by examination date, then by saving, each at its latest revision.
   Result<std::vector<ExaminationSummary>> examinations(PatientId patient);
   Result<StoredExamination> loadRevision(RevisionId revision);

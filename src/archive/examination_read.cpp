@@ -35,6 +35,25 @@ ArchiveError notFound(ArchiveDatabase* db, const ArchiveLocation& location) {
           QStringLiteral("%1 (Archiv „%2“): %3.").arg(kReading, location.describe(), reason)};
 }
 
+// The patients of a query's rows: id, surname, first name, birth date, practice number.
+Result<std::vector<PatientMatch>> patientsFrom(ArchiveDatabase& db, Result<QSqlQuery> q) {
+  if (!q) return q.error();
+  std::vector<PatientMatch> out;
+  while (q->next()) {
+    const QSqlQuery& row = q.value();
+    const std::optional<Date> birth = dateFromIso(row.value(3).toString());
+    if (!birth) return db.failure(QStringLiteral("Ein gespeichertes Geburtsdatum ist unlesbar"), kSearching);
+    out.push_back(
+        {PatientId{row.value(0).toLongLong()},
+         {row.value(1).toString().toStdString(), row.value(2).toString().toStdString(), *birth,
+          row.value(4).isNull() ? std::nullopt : std::optional<std::string>(row.value(4).toString().toStdString())}});
+  }
+  return out;
+}
+
+const QString kPatientColumns =
+    QStringLiteral("SELECT id, surname, first_name, birth_date, practice_number FROM patient");
+
 }  // namespace
 
 Result<std::vector<PatientMatch>> Archive::findPatients(const PatientQuery& query, int limit) {
@@ -46,23 +65,20 @@ Result<std::vector<PatientMatch>> Archive::findPatients(const PatientQuery& quer
   addPrefix(where, binds, QStringLiteral("surname_key"), QString::fromStdString(query.surname).toCaseFolded());
   addPrefix(where, binds, QStringLiteral("first_name_key"), QString::fromStdString(query.firstName).toCaseFolded());
   addPrefix(where, binds, QStringLiteral("birth_date"), QString::fromStdString(query.birthDate));
-  Result<QSqlQuery> q = (*db)->run(QStringLiteral("SELECT id, surname, first_name, birth_date, practice_number FROM "
-                                                  "patient WHERE %1 ORDER BY surname_key, first_name_key, "
-                                                  "birth_date, id LIMIT :limit")
-                                       .arg(where.join(QStringLiteral(" AND "))),
-                                   binds, kSearching);
-  if (!q) return q.error();
-  std::vector<PatientMatch> out;
-  while (q->next()) {
-    const QSqlQuery& row = q.value();
-    const std::optional<Date> birth = dateFromIso(row.value(3).toString());
-    if (!birth) return (*db)->failure(QStringLiteral("Ein gespeichertes Geburtsdatum ist unlesbar"), kSearching);
-    out.push_back(
-        {PatientId{row.value(0).toLongLong()},
-         {row.value(1).toString().toStdString(), row.value(2).toString().toStdString(), *birth,
-          row.value(4).isNull() ? std::nullopt : std::optional<std::string>(row.value(4).toString().toStdString())}});
-  }
-  return out;
+  return patientsFrom(**db, (*db)->run(QStringLiteral("%1 WHERE %2 ORDER BY surname_key, first_name_key, birth_date, "
+                                                      "id LIMIT :limit")
+                                           .arg(kPatientColumns, where.join(QStringLiteral(" AND "))),
+                                       binds, kSearching));
+}
+
+Result<std::vector<PatientMatch>> Archive::patientsNumbered(const std::string& practiceNumber) {
+  Result<ArchiveDatabase*> db = database(false);
+  if (!db) return db.error();
+  if (!*db) return std::vector<PatientMatch>();
+  return patientsFrom(**db, (*db)->run(QStringLiteral("%1 WHERE practice_number = :number ORDER BY surname_key, "
+                                                      "first_name_key, birth_date, id")
+                                           .arg(kPatientColumns),
+                                       {{":number", QString::fromStdString(practiceNumber)}}, kSearching));
 }
 
 Result<std::vector<ExaminationSummary>> Archive::examinations(PatientId patient) {

@@ -72,7 +72,12 @@ std::vector<QString> versionOne(Dialect dialect) {
   return out;
 }
 
-const std::vector<std::function<std::vector<QString>(Dialect)>> kSteps = {versionOne};
+// The practice software names a patient by its number alone (a request to show an examination).
+std::vector<QString> versionTwo(Dialect) {
+  return {QStringLiteral("CREATE INDEX patient_practice_number ON patient(practice_number)")};
+}
+
+const std::vector<std::function<std::vector<QString>(Dialect)>> kSteps = {versionOne, versionTwo};
 
 }  // namespace
 

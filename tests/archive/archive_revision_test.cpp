@@ -92,19 +92,20 @@ TEST_P(Revisions, TheDatabaseRefusesToChangeOrDeleteAnyRow) {
 
 TEST_P(Revisions, ADatabaseOfANewerSchemaIsRefusedAndLeftAsItIs) {
   ASSERT_TRUE(archive().open()->saveExamination(first()));
-  ASSERT_FALSE(archive().execute("INSERT INTO velaro_schema(version) VALUES (2)"));
+  // This program knows two steps (the tables, then the practice number's index).
+  ASSERT_FALSE(archive().execute("INSERT INTO velaro_schema(version) VALUES (3)"));
   for (bool writing : {false, true}) {
     std::unique_ptr<Archive> a = archive().open();
     const ArchiveError error = writing ? a->saveExamination(first()).error() : a->findPatients({}).error();
     EXPECT_EQ(error.kind, ArchiveError::Kind::NewerSchema);
     EXPECT_TRUE(
-        error.message.endsWith("): Es wurde von einer neueren Programmversion angelegt (Schema 2, dieses "
-                               "Programm kennt Schema 1) und bleibt unverändert; bitte das Programm "
+        error.message.endsWith("): Es wurde von einer neueren Programmversion angelegt (Schema 3, dieses "
+                               "Programm kennt Schema 2) und bleibt unverändert; bitte das Programm "
                                "aktualisieren."))
         << error.message.toStdString();
   }
   EXPECT_EQ(archive().value("SELECT COUNT(*) FROM examination_revision").toInt(), 1);
-  EXPECT_EQ(archive().value("SELECT MAX(version) FROM velaro_schema").toInt(), 2);
+  EXPECT_EQ(archive().value("SELECT MAX(version) FROM velaro_schema").toInt(), 3);
 }
 
 // Four workstations saving examinations of one new patient at once, each through its own connection in its

@@ -80,6 +80,35 @@ TEST_P(RoundTrip, PatientsAreFoundByPrefixOfNameFirstNameAndBirthDate) {
   EXPECT_EQ(ids({"mü", "", ""}, 2), (std::vector<PatientId>{mueller, numbered}));
 }
 
+// The number is compared whole: a longer or shorter number, or none, is another patient's.
+TEST_P(RoundTrip, PatientsAreFoundByTheirWholePracticeNumber) {
+  std::unique_ptr<Archive> a = archive().open();
+  EXPECT_EQ(a->patientsNumbered("4711")->size(), 0u);  // no archive yet
+  std::mt19937 random(3);
+  const auto save = [&](const char* name, std::optional<std::string> number) {
+    ExaminationDraft d = generatedExamination(random);
+    d.record.name = name;
+    d.record.firstname = "Erika";
+    d.record.dobirth = Date{1980, 5, 1};
+    d.practiceNumber = std::move(number);
+    return a->saveExamination(d)->patient;
+  };
+  const PatientId typo = save("Musterman", "4711");
+  save("Mustermann", std::nullopt);
+  save("Mustermann", "47110");
+  save("Mustermann", "471");
+  const PatientId corrected = save("Mustermann", "4711");
+  const auto ids = [&](const std::string& number) {
+    std::vector<PatientId> out;
+    const Result<std::vector<PatientMatch>> found = a->patientsNumbered(number);
+    for (const PatientMatch& m : *found) out.push_back(m.id);
+    return out;
+  };
+  EXPECT_EQ(ids("4711"), (std::vector<PatientId>{typo, corrected}));  // by surname: "Musterman" first
+  EXPECT_EQ(ids("0815"), std::vector<PatientId>{});
+  EXPECT_EQ(a->patientsNumbered("4711")->at(1).patient.practiceNumber, std::optional<std::string>("4711"));
+}
+
 VELARO_BOTH_BACKENDS(RoundTrip);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "archive/archive.h"
 #include "gdt/gdt_fixture.h"
 #include "gdt/reader.h"
 #include "ui/common/message_box.h"
@@ -167,15 +168,18 @@ class GdtExchangeTest : public QObject {
     const QString request = gdt.path("zeigen.gdt");
     writeFile(request, bytes(gdt_fixture::record("6311", {{9218, "02.10"}, {3000, "4711"}, {6200, "02012027"}})));
     gdt.session->gdt().takeRequestFile(request);
+    // The archive of the settings does not exist yet: it finds nothing and is not made.
     QCOMPARE(gdt.messages, QStringList{QStringLiteral("Die Praxissoftware möchte eine archivierte Untersuchung "
                                                       "zeigen, doch für diesen Patienten ist keine im Archiv "
-                                                      "vorhanden.")});
+                                                      "vorhanden.\n\nGefragt war die Untersuchung vom 02.01.2027 "
+                                                      "des Patienten mit der Nummer 4711.")});
+    QVERIFY(!QFile::exists(velaro::archive::defaultArchiveFile()));
     QVERIFY(QFile::exists(request));
     std::string asked;
     gdt.session->gdt().setArchiveOpener(
         [&](const velaro::gdt::GdtPatient& patient, const std::optional<velaro::Date>& date) {
           asked = patient.number + "/" + std::to_string(date->day);
-          return true;
+          return velaro::ui::GdtExchange::ArchiveLookup::Opened;
         });
     gdt.session->gdt().takeRequestFile(request);
     QCOMPARE(asked, std::string("4711/2"));
@@ -319,8 +323,9 @@ class GdtExchangeTest : public QObject {
 
 // Each run keeps its settings in a folder of its own, so parallel runs and the user's own file are untouched.
 int main(int argc, char** argv) {
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  QTemporaryDir home;
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
   QApplication app(argc, argv);
   GdtExchangeTest test;
   return QTest::qExec(&test, argc, argv);

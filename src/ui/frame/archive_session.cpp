@@ -126,6 +126,7 @@ std::optional<archive::ExaminationDraft> ArchiveSession::draftToSave() {
   const ShownResult& result = *session_.shownResult();
   archive::ExaminationDraft draft;
   draft.record = result.record;
+  draft.practiceNumber = session_.gdt().practiceNumberFor(result.record);
   draft.result =
       archive::storedResult(result.output, &result.explanation, result.stability ? &*result.stability : nullptr);
   if (opened_) {
@@ -148,6 +149,7 @@ void ArchiveSession::saveExamination() {
     return tellFailure(result.error());
   }
   saved(*result, *draft);
+  session_.gdt().offerAnswer(frameWidget(), draft->record);
 }
 
 void ArchiveSession::saved(const archive::SavedRevision& revision, const archive::ExaminationDraft& draft) {
@@ -175,20 +177,30 @@ void ArchiveSession::openSearch() {
   showWindow(search_, search);
 }
 
-void ArchiveSession::openExamination(archive::ExaminationId examination) {
+bool ArchiveSession::openExamination(archive::ExaminationId examination) {
   archive::Result<archive::StoredExamination> stored = archive().loadLatest(examination);
-  if (!stored) return tellFailure(stored.error());
+  if (!stored) {
+    tellFailure(stored.error());
+    return false;
+  }
   session_.openInOut();
   FrmInOut* form = session_.workingWindow();
   form->openRecord(stored->record, true);
+  const archive::Patient& patient = stored->patient;
+  if (patient.practiceNumber)
+    session_.gdt().patientOpened({*patient.practiceNumber, patient.surname, patient.firstName, patient.birthDate});
   opened_ = Opened{stored->examination, stored->revisionNo, *stored->record.doexam, stored->follows, std::nullopt};
   if (stored->follows) {
     archive::Result<archive::StoredOperation> operation = archive().loadOperation(*stored->follows);
-    if (!operation) return tellFailure(operation.error());
+    if (!operation) {
+      tellFailure(operation.error());
+      return false;
+    }
     opened_->operationDate = operation->date;
   }
   showOpened();
   compareProposal(*stored);
+  return true;
 }
 
 void ArchiveSession::compareProposal(const archive::StoredExamination& stored) {

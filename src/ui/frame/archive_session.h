@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "archive/archive.h"
+#include "ui/gdt/gdt_exchange.h"
 
 class QLabel;
 class QMdiSubWindow;
@@ -37,6 +38,8 @@ class ArchiveSession : public QObject {
   // For the report of a follow-up: the examination its operation was recorded for, read now. None
   // when the working window holds no follow-up, and none after a failure, which is told.
   std::optional<CaseRecord> preOperativeRecord();
+  // The practice software's requests to show an examination are answered from this archive.
+  void serveGdt();
 
  private:
   // What the working window holds from the archive.
@@ -59,10 +62,16 @@ class ArchiveSession : public QObject {
   void saved(const archive::SavedRevision& revision, const archive::ExaminationDraft& draft);
   void refreshWindows();
 
-  void openExamination(archive::ExaminationId examination);
+  // False after a failure told.
+  bool openExamination(archive::ExaminationId examination);
   void compareProposal(const archive::StoredExamination& stored);
   void openRevisions(archive::ExaminationId examination);
   void settingsChosen(const archive::ArchiveLocation& location);
+
+  // The practice software's patient (archive_session_gdt.cpp): the examination of the date, or the latest.
+  GdtExchange::ArchiveLookup openForPractice(const gdt::GdtPatient& patient, const std::optional<Date>& examDate);
+  archive::Result<std::optional<archive::ExaminationId>> practiceExamination(
+      const std::vector<archive::PatientMatch>& patients, const std::optional<Date>& examDate);
 
   // The patient's course (archive_session_course.cpp).
   void openCourse(archive::PatientId patient);

@@ -48,7 +48,9 @@ Session::Session(QObject* parent)
             openInOut();
             return qobject_cast<FrmInOut*>(inOut_->widget());
           },
-          this)) {}
+          this)) {
+  archive_->serveGdt();
+}
 
 // Windows still open or closed but not yet discarded go with the session; they refer to its state.
 Session::~Session() {

@@ -33,6 +33,14 @@ Date today() {
 
 QDateTime stamp(const QString& path) { return QFileInfo(path).lastModified(); }
 
+QString askedFor(const gdt::Request& request) {
+  const QString number = QString::fromStdString(request.patient.number);
+  if (!request.examDate)
+    return QStringLiteral("Gefragt war die letzte Untersuchung des Patienten mit der Nummer %1.").arg(number);
+  return QStringLiteral("Gefragt war die Untersuchung vom %1 des Patienten mit der Nummer %2.")
+      .arg(boxDate(*request.examDate), number);
+}
+
 }  // namespace
 
 GdtExchange::GdtExchange(const std::optional<ShownResult>& shown, WindowOpener openWindow, QObject* parent)
@@ -103,12 +111,16 @@ void GdtExchange::handleRequest(const QString& path, FrmInOut& form, const gdt::
     takePatient(path, form, request);
 }
 
+// A request replaces the findings in the working window only when the user agrees.
+bool GdtExchange::mayReplaceFindings(FrmInOut& form) const {
+  return !form.holdsFindings() ||
+         MessageBox::question(&form, QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
+                                                    "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
+                                                    "verworfen und der Patient übernommen werden?"));
+}
+
 void GdtExchange::takePatient(const QString& path, FrmInOut& form, const gdt::Request& request) {
-  if (form.holdsFindings() &&
-      !MessageBox::question(&form, QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
-                                                  "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
-                                                  "verworfen und der Patient übernommen werden?")))
-    return leaveUnapplied(path);
+  if (!mayReplaceFindings(form)) return leaveUnapplied(path);
   const gdt::GdtPatient& patient = request.patient;
   const QString name = QString::fromStdString(patient.name);
   const QString firstName = QString::fromStdString(patient.firstName);
@@ -120,17 +132,40 @@ void GdtExchange::takePatient(const QString& path, FrmInOut& form, const gdt::Re
                                                       {FieldId::doexam, u16(exam)}});
   if (!refusal.empty()) return refuse(path, qText(refusal));
   patient_ = patient;
+  requested_ = true;
   removeApplied(path, &form);
 }
 
 void GdtExchange::showArchived(const QString& path, FrmInOut& form, const gdt::Request& request) {
-  if (openArchived_ && openArchived_(request.patient, request.examDate)) {
-    patient_ = request.patient;
+  if (!mayReplaceFindings(form)) return leaveUnapplied(path);
+  const ArchiveLookup lookup =
+      openArchived_ ? openArchived_(request.patient, request.examDate) : ArchiveLookup::NotFound;
+  if (lookup == ArchiveLookup::Opened) {
+    requested_ = true;
     return removeApplied(path, &form);
   }
-  MessageBox::information(&form, QStringLiteral("Die Praxissoftware möchte eine archivierte Untersuchung zeigen, "
-                                                "doch für diesen Patienten ist keine im Archiv vorhanden."));
+  if (lookup == ArchiveLookup::NotFound)
+    MessageBox::information(&form, QStringLiteral("Die Praxissoftware möchte eine archivierte Untersuchung zeigen, "
+                                                  "doch für diesen Patienten ist keine im Archiv vorhanden.\n\n%1")
+                                       .arg(askedFor(request)));
   leaveUnapplied(path);
+}
+
+std::optional<std::string> GdtExchange::practiceNumberFor(const CaseRecord& record) const {
+  if (!patient_ || !isSamePatient(*patient_, record)) return std::nullopt;
+  return patient_->number;
+}
+
+void GdtExchange::patientOpened(const gdt::GdtPatient& patient) {
+  requested_ = requested_ && patient_ && patient_->number == patient.number;
+  patient_ = patient;
+}
+
+void GdtExchange::offerAnswer(QWidget* parent, const CaseRecord& saved) {
+  if (!requested_ || !practiceNumberFor(saved) || !shown_) return;
+  if (MessageBox::question(parent, QStringLiteral("Die Untersuchung wurde gespeichert.\n\nSoll das Ergebnis an die "
+                                                  "Praxissoftware gesendet werden?")))
+    sendAnswer(parent);
 }
 
 void GdtExchange::refuse(const QString& path, const QString& reason) {
