@@ -6,25 +6,15 @@
 
 namespace velaro {
 
-Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", "", {}, {}}); }
+Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", {}, {}}); }
 
-void Recorder::noteDiagChange(const std::string& diagString) {
-  Frame& top = frames_.back();
-  if (top.diagSnapshot == diagString) return;
-  lastWriter_ = top.name;
-  top.diagSnapshot = diagString;
-}
+void Recorder::diagWritten() { lastWriter_ = frames_.back().name; }
 
-void Recorder::enterRoutine(const char* name, const std::string& diagString) {
-  noteDiagChange(diagString);
-  frames_.push_back({name, diagString, {}, {}});
-}
+void Recorder::enterRoutine(const char* name) { frames_.push_back({name, {}, {}}); }
 
-void Recorder::leaveRoutine(const std::string& diagString) {
-  noteDiagChange(diagString);
+void Recorder::leaveRoutine() {
   Frame left = std::move(frames_.back());
   frames_.pop_back();
-  frames_.back().diagSnapshot = diagString;
   for (const Finding& f : left.findings) addOnce(pendingFindings_, f);
 }
 
@@ -89,9 +79,10 @@ const std::vector<Finding>& Recorder::cellFindings(Table table, int muscle, int 
   return writers(table, muscle, eye).findings;
 }
 
-void Recorder::lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString) {
-  noteDiagChange(diagString);
-  LineReason line{slot, text, stage_, fromDiagString ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
+void Recorder::lineStored(int slot, const std::string& text, bool fromDiagString) {
+  const bool byDriver = frames_.size() == 1;
+  LineReason line{
+      slot, text, stage_, fromDiagString && byDriver ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
   for (const std::string& d : pendingDecisions_) line.decision += (line.decision.empty() ? "" : "; ") + d;
   if (line.decision.empty()) line.decision = "keine weitere Prüfung";
   for (size_t i = 1; i < frames_.size(); ++i)

@@ -20,8 +20,10 @@ class Recorder {
   // A new stage: comparisons of an earlier stage that led to no line do not explain its lines;
   // the choice of the stages does.
   void enterStage(const char* stage);
-  void enterRoutine(const char* name, const std::string& diagString);
-  void leaveRoutine(const std::string& diagString);
+  void enterRoutine(const char* name);
+  void leaveRoutine();
+  // DiagString assigned: the routine innermost at work is the writer of its text.
+  void diagWritten();
   // A comparison of the driver or a routine, in German with the values compared.
   void decide(std::string text);
   // A comparison that chose the stages; it explains the run's first line, whatever the stage.
@@ -31,8 +33,9 @@ class Recorder {
   void cellWritten(Table table, int muscle, int eye);
   // The dose curve D(k, a) as the routine at work evaluated it.
   void curveUsed(double k, double a, double value);
-  // A diagnosis line stored: DiagString (fromDiagString) or a text written directly.
-  void lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString);
+  // A diagnosis line stored: DiagString (fromDiagString) or a text written directly. A routine that
+  // stores a line is its writer; the driver's DiagString names the routine that wrote it last.
+  void lineStored(int slot, const std::string& text, bool fromDiagString);
 
   // The cell's writers and the inputs of the routines that wrote it.
   const std::vector<std::string>& cellRoutines(Table table, int muscle, int eye) const;
@@ -43,7 +46,6 @@ class Recorder {
  private:
   struct Frame {
     std::string name;
-    std::string diagSnapshot;
     std::vector<Finding> findings;
     std::vector<CurveUse> curves;
   };
@@ -53,7 +55,6 @@ class Recorder {
     std::vector<CurveUse> curves;
   };
 
-  void noteDiagChange(const std::string& diagString);
   static void addOnce(std::vector<Finding>& to, const Finding& finding);
   CellWriters& writers(Table table, int muscle, int eye);
   const CellWriters& writers(Table table, int muscle, int eye) const;

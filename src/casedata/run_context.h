@@ -3,12 +3,46 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "casedata/case_record.h"
 #include "casedata/recorder.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
+
+// The text of DiagString. Every assignment, also of an empty text or of the text it already holds,
+// tells the recorder which routine wrote it.
+class DiagText {
+ public:
+  explicit DiagText(Recorder* const& recorder) : recorder_(recorder) {}
+  DiagText(const DiagText&) = delete;
+  DiagText& operator=(const DiagText&) = delete;
+
+  DiagText& operator=(std::string text) {
+    text_ = std::move(text);
+    written();
+    return *this;
+  }
+  DiagText& operator+=(std::string_view more) {
+    text_ += more;
+    written();
+    return *this;
+  }
+  void clear() {
+    text_.clear();
+    written();
+  }
+  const std::string& str() const { return text_; }
+
+ private:
+  void written() {
+    if (recorder_) recorder_->diagWritten();
+  }
+
+  Recorder* const& recorder_;
+  std::string text_;
+};
 
 // One analysis run: the record it reads, the result it fills and the working state the routines
 // share while it runs. It lives for one run only.
@@ -19,12 +53,12 @@ class RunContext {
   const CaseRecord& record;
   ResultStore& store;
 
-  std::string DiagString;  // the diagnosis line being built
-  std::string augStr;      // the eye the routines name and dose: "RA", "LA", "BA", "bds." or empty
-  int eyeIdx = RightEye;   // the eye a routine doses
+  Recorder* recorder = nullptr;   // takes down the explanation; none in an ordinary run
+  DiagText DiagString{recorder};  // the diagnosis line being built
+  std::string augStr;             // the eye the routines name and dose: "RA", "LA", "BA", "bds." or empty
+  int eyeIdx = RightEye;          // the eye a routine doses
   bool significantVPattern = false;
   bool significantAPattern = false;
-  Recorder* recorder = nullptr;  // takes down the explanation; none in an ordinary run
 
   DiagGroup group() const { return record.diagGroup; }
 
@@ -50,11 +84,11 @@ class RoutineScope {
  public:
   RoutineScope(RunContext& ctx, const char* name, std::initializer_list<const int16_t*> fields = {}) : ctx_(ctx) {
     if (!ctx.recorder) return;
-    ctx.recorder->enterRoutine(name, ctx.DiagString);
+    ctx.recorder->enterRoutine(name);
     for (const int16_t* field : fields) ctx.recorder->readField(*field);
   }
   ~RoutineScope() {
-    if (ctx_.recorder) ctx_.recorder->leaveRoutine(ctx_.DiagString);
+    if (ctx_.recorder) ctx_.recorder->leaveRoutine();
   }
   RoutineScope(const RoutineScope&) = delete;
   RoutineScope& operator=(const RoutineScope&) = delete;
