@@ -36,15 +36,16 @@ void Recorder::decideStages(std::string text) {
 }
 
 void Recorder::readField(const int16_t& field) {
-  for (const FieldSpec& spec : fieldCatalogue()) {
-    if (spec.number && &(record_.*spec.number) == &field) {
-      const Finding finding{std::string(spec.name), field};
-      // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
-      if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
-      addOnce(pendingFindings_, finding);
-      return;
-    }
-  }
+  for (const FieldSpec& spec : fieldCatalogue())
+    if (spec.number && &(record_.*spec.number) == &field) return readField(spec.id);
+}
+
+void Recorder::readField(FieldId id) {
+  const FieldSpec& spec = velaro::field(id);
+  const Finding finding{std::string(spec.name), record_.*spec.number};
+  // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
+  if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
+  addOnce(pendingFindings_, finding);
 }
 
 Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye) {

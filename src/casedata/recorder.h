@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casedata/explanation.h"
+#include "casedata/field_catalogue.h"
 
 namespace velaro {
 
@@ -30,6 +31,8 @@ class Recorder {
   void decideStages(std::string text);
   // The finding of a field the record holds, by its address in the record.
   void readField(const int16_t& field);
+  // The finding of a field a comparison of the driver read.
+  void readField(FieldId id);
   void cellWritten(Table table, int muscle, int eye);
   // The dose curve D(k, a) as the routine at work evaluated it.
   void curveUsed(double k, double a, double value);

@@ -12,11 +12,6 @@ namespace {
 // The minus sign of typeset German text rather than the hyphen.
 std::string signedText(std::string digits, bool negative) { return negative ? "−" + digits : digits; }
 
-const char* symbol(Op op) {
-  static constexpr const char* kSymbols[] = {"<", "≤", ">", "≥"};
-  return kSymbols[static_cast<int>(op)];
-}
-
 }  // namespace
 
 std::string val(const char* field, int value) {
@@ -41,13 +36,6 @@ std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 std::string cellName(Table table, int muscle, int eye) {
   static constexpr const char* kParts[] = {"", " Vorderrand", " Fadenoperation", " Ansatzverlagerung"};
   return muscleName(muscle, eye) + kParts[static_cast<int>(table)];
-}
-
-std::string describe(const Comparison& c) {
-  const std::string left = c.left;
-  const bool expression = left.find(' ') != std::string::npos;
-  return left + (expression ? " = " : " ") + amount(c.value) + " " + symbol(c.op) + " " + amount(c.limit) +
-         (c.holds() ? " ✓" : " ✗");
 }
 
 }  // namespace velaro

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "casedata/result_store.h"
-#include "engine/comparison.h"
 
 namespace velaro {
 

@@ -155,23 +155,31 @@ const FamilyCase kFamilies[] = {
       {"nviea"},
       "nviea aus hdpp 20, vdpp 0, zhorz 0, hdli 20, vdli 0, raabd 4, raadd 10, laadd 10: roh 9 mm; × Achsenlänge 24 / "
       "24 = 9 mm; auf 0,5 mm gerundet 9,0 mm (über der Grenze von 6,5 mm)"}},
-    // V pattern: down gaze 15 more than up gaze, rising through the centre; both inferior obliques marked.
+    // V pattern: no vertical deviation, no cyclodeviation; down gaze 15 more than up gaze, rising through
+    // the centre; both inferior obliques marked.
     {"pattern",
      {{&R::hdu, 10}, {&R::hdpp, 5}, {&R::hdo, -5}},
      {1, "V-Symptom", "patterns", "vsymp",
-      "Muster ohne Vertikalabweichung: |vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓; V: hdu − hdo = 15 > 7 ✓, "
+      "Muster ohne Vertikalabweichung: |vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓, ((|vdli| 0 ≤ 3 ✓ und "
+      "|vdre| 0 ≤ 3 ✓) oder cdpp 0 > 12 ✗); Keine Zyklodeviation: nicht (|cdu| 0 > 15 ✗ oder |cdpp| 0 > 12 ✗); "
+      "V: hdu − hdo = 15 > 7 ✓, "
       "hdu − hdpp = 5 > 0 ✓, hdpp − hdo = 10 > 0 ✓; A: hdo − hdu = −15 > 5 ✗, hdpp − hdu = −5 > 0 ✗, "
       "hdo − hdpp = −10 > 0 ✗; X: hdpp − hdu = −5 > 4 ✗, hdpp − hdo = 10 > 4 ✓; Lambda: |hdpp − hdo| = 10 < 3 ✗, "
       "hdpp − hdu = −5 > 4 ✗; Y: |hdpp − hdu| = 5 < 3 ✗, hdpp − hdo = 10 > 7 ✓"},
      {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sondereingriff ohne Menge (Markierung 99), nicht skaliert"}},
-    // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: surso weakens the inferior
-    // oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
+    // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: the signs of vdre 0 and vdli 10
+    // differ (no ratio, vdre is 0), the excursions are the defaults (elevation 7, depression 10); surso
+    // weakens the inferior oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
     {"oblique",
      {{&R::vdli, 10}, {&R::vdlio, 15}, {&R::vdpp, 3}},
      {1, "Strab. sursoadductorius RA", "vertical", "sursoadd",
-      "Strab. sursoadductorius möglich: vdre 0 < −3 ✗ oder vdli 10 > 3 ✓, Hebung und Senkung ausreichend; "
-      "RA: vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder vdli 10 ≥ −2 ✓ mit "
-      "V-Symptom hdu − hdo = 0 > 8 ✗"},
+      "Strab. sursoadductorius möglich: ((vdre 0 < −3 ✗ und (vdre / vdli = 0 ≥ 2 ✗ oder Vorzeichen von vdre 0 und "
+      "vdli 10 verschieden ✓ oder |vdpp| 3 ≤ 3 ✓)) oder (vdli 10 > 3 ✓ und (Vorzeichen von vdre 0 und vdli 10 "
+      "verschieden ✓ oder vdli / vdre gerundet = 0 ≥ 2 ✗ oder |vdpp| 3 ≤ 3 ✓))) und nicht ((|vdpp| 3 > 15 ✗ oder "
+      "laabw 10 < 9 ✗ oder laauf 7 < 7 ✗ oder raabw 10 < 9 ✗ oder raauf 7 < 7 ✗) und keine Diagnosegruppe Parese ✓) "
+      "und ((|vdpp| 3 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓) oder (raauf 7 ≥ 6 ✓ und raabw 10 ≥ 9 ✓ und laauf 7 ≥ 6 ✓ "
+      "und laabw 10 ≥ 9 ✓)); RA: (vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓)) oder "
+      "(vdli 10 ≥ −2 ✓ und (hdu − hdo = 0 > 8 ✗ oder V-Symptom festgestellt ✗))"},
      {Main,
       OblInferior,
       RightEye,

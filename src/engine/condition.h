@@ -1,0 +1,220 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "casedata/case_record.h"
+#include "casedata/field_catalogue.h"
+
+namespace velaro {
+
+enum class Op : uint8_t { Less, AtMost, Greater, AtLeast };
+
+// The operator read with the opposite sign on both sides: < becomes >, ≤ becomes ≥.
+constexpr Op mirrored(Op op) {
+  switch (op) {
+    case Op::Less:
+      return Op::Greater;
+    case Op::AtMost:
+      return Op::AtLeast;
+    case Op::Greater:
+      return Op::Less;
+    case Op::AtLeast:
+      break;
+  }
+  return Op::AtMost;
+}
+
+// The fields a gate read, in the order its description names them.
+struct FieldReads {
+  std::array<FieldId, 24> ids{};
+  std::size_t count = 0;
+  void add(FieldId id) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (ids[i] == id) return;
+    if (count < ids.size()) ids[count++] = id;
+  }
+};
+
+// What a condition compares: a field, the difference of two, the magnitude of either, or a value the
+// driver derived from fields, which then has a name of its own ("vdre / vdli").
+struct Quantity {
+  enum class Form : uint8_t { Field, Difference, Magnitude, MagnitudeOfDifference, Derived };
+  Form form;
+  FieldId a, b;
+  double value;
+  const char* name = nullptr;  // Derived only
+
+  static Quantity of(const CaseRecord& r, FieldId a) { return {Form::Field, a, a, number(r, a)}; }
+  static Quantity difference(const CaseRecord& r, FieldId a, FieldId b) {
+    return {Form::Difference, a, b, number(r, a) - number(r, b)};
+  }
+  static Quantity magnitude(const CaseRecord& r, FieldId a) {
+    const double v = number(r, a);
+    return {Form::Magnitude, a, a, v < 0 ? -v : v};
+  }
+  static Quantity magnitudeOfDifference(const CaseRecord& r, FieldId a, FieldId b) {
+    const double v = number(r, a) - number(r, b);
+    return {Form::MagnitudeOfDifference, a, b, v < 0 ? -v : v};
+  }
+  // A value derived from a and b, named as the explanation writes it.
+  static Quantity derived(const char* name, double value, FieldId a, FieldId b) {
+    return {Form::Derived, a, b, value, name};
+  }
+
+  static double number(const CaseRecord& r, FieldId id) { return r.*field(id).number; }
+  void read(FieldReads& reads) const {
+    reads.add(a);
+    reads.add(b);
+  }
+};
+
+// One comparison of the rules: it decides, and the explanation writes the same test with its values:
+// "hdn 25 > 4 ✓", "hdli − hdpp = −20 < 4 ✓".
+struct Condition {
+  Quantity left;
+  Op op;
+  int limit;
+
+  bool holds() const {
+    switch (op) {
+      case Op::Less:
+        return left.value < limit;
+      case Op::AtMost:
+        return left.value <= limit;
+      case Op::Greater:
+        return left.value > limit;
+      case Op::AtLeast:
+        break;
+    }
+    return left.value >= limit;
+  }
+  void describe(std::string& text) const;
+  void read(FieldReads& reads) const { left.read(reads); }
+  static constexpr bool kComposite = false;
+};
+
+// A finding of the driver that is no comparison of a field: a diagnosis group chosen, the eye
+// designation, two signs that differ. `fields` are the fields it rests on.
+struct Fact {
+  const char* text;
+  bool value;
+  std::array<FieldId, 2> fields{};
+  std::size_t fieldCount = 0;
+
+  bool holds() const { return value; }
+  void describe(std::string& text) const;
+  void read(FieldReads& reads) const {
+    for (std::size_t i = 0; i < fieldCount; ++i) reads.add(fields[i]);
+  }
+  static constexpr bool kComposite = false;
+};
+
+// Two fields' signs compared: they differ (`differ`) or they are the same.
+struct Signs {
+  Quantity a, b;
+  bool differ;
+
+  static int sign(double v) { return (v > 0) - (v < 0); }
+  bool holds() const { return (sign(a.value) != sign(b.value)) == differ; }
+  void describe(std::string& text) const;
+  void read(FieldReads& reads) const {
+    a.read(reads);
+    b.read(reads);
+  }
+  static constexpr bool kComposite = false;
+};
+
+// The mean of three fields' sum, as the paresis group weighs the deviations.
+struct Mean {
+  const char* name;  // "HD", "VD", "ZD"
+  double value;
+  std::array<FieldId, 3> fields;
+};
+
+// One mean more than twice another: the deviation that dominates.
+struct Dominates {
+  Mean larger, smaller;
+
+  bool holds() const { return larger.value > 2 * smaller.value; }
+  void describe(std::string& text) const;
+  void read(FieldReads& reads) const {
+    for (FieldId id : larger.fields) reads.add(id);
+    for (FieldId id : smaller.fields) reads.add(id);
+  }
+  static constexpr bool kComposite = false;
+};
+
+// Conditions joined: every one holds (AllOf) or one of them (AnyOf); a joined part nested in another
+// is written in brackets. `separator` is how the parts are written apart (" und ", " oder ", ", ").
+template <bool kAll, typename... Parts>
+struct Joined {
+  const char* separator;
+  std::tuple<Parts...> parts;
+
+  bool holds() const {
+    return std::apply([](const auto&... p) { return kAll ? (p.holds() && ...) : (p.holds() || ...); }, parts);
+  }
+  void describe(std::string& text) const {
+    bool first = true;
+    std::apply([&](const auto&... p) { (describePart(text, p, first), ...); }, parts);
+  }
+  void read(FieldReads& reads) const {
+    std::apply([&](const auto&... p) { (p.read(reads), ...); }, parts);
+  }
+  static constexpr bool kComposite = true;
+
+ private:
+  template <typename Part>
+  void describePart(std::string& text, const Part& part, bool& first) const {
+    if (!first) text += separator;
+    first = false;
+    if constexpr (Part::kComposite) text += "(";
+    part.describe(text);
+    if constexpr (Part::kComposite) text += ")";
+  }
+};
+
+template <typename... Parts>
+Joined<true, Parts...> allOf(Parts... parts) {
+  return {" und ", {parts...}};
+}
+template <typename... Parts>
+Joined<false, Parts...> anyOf(Parts... parts) {
+  return {" oder ", {parts...}};
+}
+// Every part holds; written as a list: "|vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓".
+template <typename... Parts>
+Joined<true, Parts...> listOf(Parts... parts) {
+  return {", ", {parts...}};
+}
+
+// The condition does not hold: "nicht (…)".
+template <typename Part>
+struct Not {
+  Part part;
+  bool holds() const { return !part.holds(); }
+  void describe(std::string& text) const {
+    text += "nicht (";
+    part.describe(text);
+    text += ")";
+  }
+  void read(FieldReads& reads) const { part.read(reads); }
+  static constexpr bool kComposite = false;
+};
+
+template <typename Part>
+Not<Part> notThat(Part part) {
+  return {part};
+}
+
+template <typename Gate>
+std::string description(const Gate& gate) {
+  std::string text;
+  gate.describe(text);
+  return text;
+}
+
+}  // namespace velaro
