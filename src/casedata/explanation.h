@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,29 @@ struct Finding {
   bool operator==(const Finding&) const = default;
 };
 
-// One evaluation of the dose curve D(k, a) = k * a^(1 - a/250).
-struct CurveUse {
-  double k = 0;
-  double a = 0;
-  double value = 0;
-  bool operator==(const CurveUse&) const = default;
+// A formula as a routine computes it: "#" stands for each argument in turn ("D(#; #) / 2").
+struct Formula {
+  const char* text = nullptr;
+  std::array<double, 3> args{};
+  bool operator==(const Formula&) const = default;
+};
+
+// One intermediate value a routine computed, reported as it computed it: "h = D(0,75; 20) / 2 = 5,9017".
+struct DerivationStep {
+  const char* name;
+  Formula formula;
+  double value;
+  bool operator==(const DerivationStep&) const = default;
+};
+
+// One write of a dose cell: the routine at work, the values it had computed and the formula of the
+// amount it wrote (none where it names none).
+struct CellWrite {
+  std::string routine;
+  std::vector<DerivationStep> steps;
+  Formula formula;
+  double amount;  // the amount written, or added
+  bool added;
 };
 
 // Why one diagnosis line came about.

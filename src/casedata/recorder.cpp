@@ -56,28 +56,24 @@ const Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye)
   return const_cast<Recorder*>(this)->writers(table, muscle, eye);
 }
 
-void Recorder::cellWritten(Table table, int muscle, int eye) {
+void Recorder::cellWritten(Table table, int muscle, int eye, const Formula& formula, double amount, bool added) {
   CellWriters& cell = writers(table, muscle, eye);
   const Frame& top = frames_.back();
   if (std::find(cell.routines.begin(), cell.routines.end(), top.name) == cell.routines.end())
     cell.routines.push_back(top.name);
-  for (const Finding& f : top.findings) addOnce(cell.findings, f);
-  for (const CurveUse& c : top.curves)
-    if (std::find(cell.curves.begin(), cell.curves.end(), c) == cell.curves.end()) cell.curves.push_back(c);
+  cell.writes.push_back({top.name, top.steps, formula, amount, added});
 }
 
-void Recorder::curveUsed(double k, double a, double value) { frames_.back().curves.push_back({k, a, value}); }
+void Recorder::stepComputed(const char* name, const Formula& formula, double value) {
+  frames_.back().steps.push_back({name, formula, value});
+}
 
-const std::vector<CurveUse>& Recorder::cellCurves(Table table, int muscle, int eye) const {
-  return writers(table, muscle, eye).curves;
+const std::vector<CellWrite>& Recorder::cellWrites(Table table, int muscle, int eye) const {
+  return writers(table, muscle, eye).writes;
 }
 
 const std::vector<std::string>& Recorder::cellRoutines(Table table, int muscle, int eye) const {
   return writers(table, muscle, eye).routines;
-}
-
-const std::vector<Finding>& Recorder::cellFindings(Table table, int muscle, int eye) const {
-  return writers(table, muscle, eye).findings;
 }
 
 void Recorder::lineStored(int slot, const std::string& text, bool fromDiagString) {

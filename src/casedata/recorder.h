@@ -33,29 +33,27 @@ class Recorder {
   void readField(const int16_t& field);
   // The finding of a field a comparison of the driver read.
   void readField(FieldId id);
-  void cellWritten(Table table, int muscle, int eye);
-  // The dose curve D(k, a) as the routine at work evaluated it.
-  void curveUsed(double k, double a, double value);
+  void cellWritten(Table table, int muscle, int eye, const Formula& formula, double amount, bool added);
+  // An intermediate value of the routine at work.
+  void stepComputed(const char* name, const Formula& formula, double value);
   // A diagnosis line stored: DiagString (fromDiagString) or a text written directly. A routine that
   // stores a line is its writer; the driver's DiagString names the routine that wrote it last.
   void lineStored(int slot, const std::string& text, bool fromDiagString);
 
-  // The cell's writers and the inputs of the routines that wrote it.
+  // The cell's writers and each write with the values its routine had computed.
   const std::vector<std::string>& cellRoutines(Table table, int muscle, int eye) const;
-  const std::vector<Finding>& cellFindings(Table table, int muscle, int eye) const;
-  const std::vector<CurveUse>& cellCurves(Table table, int muscle, int eye) const;
+  const std::vector<CellWrite>& cellWrites(Table table, int muscle, int eye) const;
   std::vector<LineReason> takeLines() { return std::move(lines_); }
 
  private:
   struct Frame {
     std::string name;
     std::vector<Finding> findings;
-    std::vector<CurveUse> curves;
+    std::vector<DerivationStep> steps;
   };
   struct CellWriters {
     std::vector<std::string> routines;
-    std::vector<Finding> findings;
-    std::vector<CurveUse> curves;
+    std::vector<CellWrite> writes;
   };
 
   static void addOnce(std::vector<Finding>& to, const Finding& finding);

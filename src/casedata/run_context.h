@@ -64,15 +64,21 @@ class RunContext {
 
   float dose(Table table, int muscle, int eye) const { return store.doses[table](muscle, eye); }
   // Amounts are computed in double precision and stored in single precision.
-  void setDose(Table table, int muscle, int eye, double amount) {
-    store.doses[table](muscle, eye) = static_cast<float>(amount);
-    if (recorder) recorder->cellWritten(table, muscle, eye);
+  // `formula` is how the amount was computed, from the values the routine reported with `step`.
+  void setDose(Table table, int muscle, int eye, double amount, const Formula& formula = {}) {
+    float& cell = store.doses[table](muscle, eye);
+    cell = static_cast<float>(amount);
+    if (recorder) recorder->cellWritten(table, muscle, eye, formula, cell, false);
   }
   // The sum is formed from the stored amount and stored again in single precision.
-  void addDose(Table table, int muscle, int eye, double amount) {
+  void addDose(Table table, int muscle, int eye, double amount, const Formula& formula = {}) {
     float& cell = store.doses[table](muscle, eye);
     cell = static_cast<float>(cell + amount);
-    if (recorder) recorder->cellWritten(table, muscle, eye);
+    if (recorder) recorder->cellWritten(table, muscle, eye, formula, amount, true);
+  }
+  // Reports an intermediate value of the routine at work as it computes it: name = formula = value.
+  void step(const char* name, const Formula& formula, double value) const {
+    if (recorder) recorder->stepComputed(name, formula, value);
   }
 
   void setEyeFromAugStr() { eyeIdx = augStr == "RA" ? RightEye : LeftEye; }

@@ -11,33 +11,51 @@ namespace velaro {
 
 namespace {
 
-std::string inputs(const std::vector<Finding>& findings) {
-  std::string text;
-  for (const Finding& f : findings) text += (text.empty() ? "" : ", ") + val(f.field.c_str(), f.value);
-  return text;
-}
-
 std::string joined(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
   return text;
 }
 
-std::string curves(const std::vector<CurveUse>& uses) {
-  std::string text = " mit der Dosiskurve D(k; a) = k · a^(1 − a/250):";
-  for (size_t i = 0; i < uses.size(); ++i)
-    text += std::string(i ? "," : "") + " D(" + amount(uses[i].k) + "; " + amount(uses[i].a) +
-            ") = " + amount(uses[i].value);
+// The formula with its arguments put in, "#" standing for each in turn.
+std::string formulaText(const Formula& f) {
+  std::string text;
+  std::size_t arg = 0;
+  for (const char* c = f.text; *c; ++c)
+    if (*c == '#' && arg < f.args.size())
+      text += amount(f.args[arg++]);
+    else
+      text += *c;
   return text;
 }
 
-std::string derivation(const CellReason& c, const std::vector<Finding>& findings, const std::vector<CurveUse>& uses) {
-  std::string text = joined(c.routines);
-  if (!findings.empty()) text += " aus " + inputs(findings);
-  if (!uses.empty()) text += curves(uses);
-  if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
-  text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) +
-          " / 24 = " + amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
+// Each write with the values its routine had computed, each value once: "kkon: h = D(0,75; 20) / 2 =
+// 5,9017; y = D(0,75; 5) = 3,6312; h − y/4 = 4,9939 mm".
+std::string writesText(const std::vector<CellWrite>& writes) {
+  std::string text, routine;
+  std::vector<DerivationStep> shown;
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    const CellWrite& w = writes[i];
+    std::string part = w.routine == routine ? "" : w.routine + ": ";
+    routine = w.routine;
+    for (const DerivationStep& step : w.steps) {
+      if (std::find(shown.begin(), shown.end(), step) != shown.end()) continue;
+      shown.push_back(step);
+      part += std::string(step.name) + " = " + formulaText(step.formula) + " = " + amount(step.value) + "; ";
+    }
+    if (w.added && i > 0) part += "+ ";
+    if (w.formula.text) part += formulaText(w.formula) + " = ";
+    text += (text.empty() ? "" : "; ") + part + amount(w.amount) + " mm";
+  }
+  return text;
+}
+
+std::string derivation(const CellReason& c, const std::vector<CellWrite>& writes) {
+  if (c.special) return joined(c.routines) + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
+  std::string text = writesText(writes);
+  if (writes.size() > 1) text += "; roh " + amount(c.raw) + " mm";
+  text += "; × Achsenlänge " + std::to_string(c.axialLength) + " / 24 = " + amount(c.scaled) +
+          " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
   if (c.dropped) text += " (unter " + amount(kSmallestAmount) + " mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
@@ -65,7 +83,7 @@ CellReason cellReason(const Recorder& rec, const IndicationResult& result, const
   c.dropped = step.dropped;
   c.overLimit = step.overLimit;
   c.line = lineShowing(result.operations, t, m, e);
-  c.derivation = derivation(c, rec.cellFindings(t, m, e), rec.cellCurves(t, m, e));
+  c.derivation = derivation(c, rec.cellWrites(t, m, e));
   return c;
 }
 

@@ -126,8 +126,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kkon"},
-      "kkon aus hdpp 20, hdn 20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
-      "D(0,75; 0) = 0: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6,0 mm"}},
+      "kkon: h = D(0,75; 20) / 2 = 5,9017; y = D(0,75; 0) = 0; h = 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; "
+      "auf 0,5 mm gerundet 6,0 mm"}},
     // Exotropia 20: exocom's basic type, kdiv recesses the lateral rectus by h = 5.9017.
     {"exo",
      {{&R::hdpp, -20}, {&R::hdn, -20}},
@@ -139,8 +139,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kdiv"},
-      "kdiv aus hdpp −20, hdn −20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
-      "D(0,75; 0) = 0: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
+      "kdiv: h = D(0,75; 20) / 2 = 5,9017; y = D(0,75; 0) = 0; −h = −5,9017 mm; × Achsenlänge 24 / 24 = "
+      "−5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
     // Lateral rectus palsy of the right eye (abduction 4): nviea doses s = 0.65 * 20 + 2 = 15,
     // lateral 0.6 * s = 9 plication, over the 6.5 mm limit.
     {"paretic",
@@ -153,8 +153,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"nviea"},
-      "nviea aus hdpp 20, vdpp 0, zhorz 0, hdli 20, vdli 0, raabd 4, raadd 10, laadd 10: roh 9 mm; × Achsenlänge 24 / "
-      "24 = 9 mm; auf 0,5 mm gerundet 9,0 mm (über der Grenze von 6,5 mm)"}},
+      "nviea: s = 0,65 · 20 + 2 = 15; 0,6 · s = 9 mm; × Achsenlänge 24 / 24 = 9 mm; auf 0,5 mm gerundet 9,0 mm "
+      "(über der Grenze von 6,5 mm)"}},
     // V pattern: no vertical deviation, no cyclodeviation; down gaze 15 more than up gaze, rising through
     // the centre; both inferior obliques marked.
     {"pattern",
@@ -184,8 +184,7 @@ const FamilyCase kFamilies[] = {
       OblInferior,
       RightEye,
       {"surso"},
-      "surso aus hdo 0, hdu 0, vdlio 15, vdli 10, vdliu 0, vdpp 3, vdreo 0, vdre 0, vdreu 0, cdpp 0, zneig 0, zvert 0: "
-      "roh −8,5 mm; × Achsenlänge 24 / 24 = −8,5 mm; auf 0,5 mm gerundet −8,5 mm"}},
+      "surso: x = 0,85 · |10| = 8,5; −x = −8,5 mm; × Achsenlänge 24 / 24 = −8,5 mm; auf 0,5 mm gerundet −8,5 mm"}},
     // Cyclodeviation 14 in the primary position: zyklo names the palsy of both eyes, nivba doses the
     // anterior superior obliques by 1.1 * 14 / 2 = 7.7.
     {"cyclo",
@@ -195,7 +194,7 @@ const FamilyCase kFamilies[] = {
       OblSuperior,
       RightEye,
       {"nivba"},
-      "nivba aus hdo 0, hdu 0, cdpp 14: roh 7,7 mm; × Achsenlänge 24 / 24 = 7,7 mm; auf 0,5 mm gerundet 7,5 mm"}},
+      "nivba: r = 1,1 · |14| / 2 = 7,7; r = 7,7 mm; × Achsenlänge 24 / 24 = 7,7 mm; auf 0,5 mm gerundet 7,5 mm"}},
     // Head turn 20 to the right: t = 0.5 + 0.749 * 20 - 0.00881 * 400 = 0.5 + 14.98 - 3.524 = 11.956,
     // half of it 5.978 on each horizontal rectus, rounded to 6.
     {"head posture",
@@ -206,7 +205,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"horzh"},
-      "horzh aus zhorz 20: roh 5,978 mm; × Achsenlänge 24 / 24 = 5,978 mm; auf 0,5 mm gerundet 6,0 mm"}},
+      "horzh: t = 0,5 + 0,749 · |20| − 0,00881 · 20² = 11,956; t / 2 = 5,978 mm; × Achsenlänge 24 / 24 = "
+      "5,978 mm; auf 0,5 mm gerundet 6,0 mm"}},
 };
 
 class ExplanationFamily : public testing::TestWithParam<FamilyCase> {};

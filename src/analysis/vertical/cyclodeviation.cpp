@@ -24,10 +24,11 @@ void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp) {
   if (hdu - hdo >= 7) {
     // A V pattern: stronger dose and both medial recti shifted down.
     factor = 1.4;
-    setBothEyes(ctx, Table::Shift, RectMedialis, 6);
+    setBothEyes(ctx, Table::Shift, RectMedialis, 6, {"Verlagerung bei V-Symptom"});
   }
   float r = static_cast<float>(factor * std::abs(zdpp) / 2);
-  setBothEyes(ctx, Table::Anterior, OblSuperior, r);
+  ctx.step("r", {"# · |#| / 2", {factor, static_cast<double>(zdpp)}}, r);
+  setBothEyes(ctx, Table::Anterior, OblSuperior, r, {"r"});
   ctx.store.diagnosisFound = true;
 }
 

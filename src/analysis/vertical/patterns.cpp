@@ -16,18 +16,28 @@ void markBothObliques(RunContext& ctx, int muscle, const char* name) {
 }  // namespace
 
 void vsymp(RunContext& ctx) {
-  RoutineScope scope(ctx, "vsymp"); markBothObliques(ctx, OblInferior, "V-Symptom"); }
+  RoutineScope scope(ctx, "vsymp");
+  markBothObliques(ctx, OblInferior, "V-Symptom");
+}
 
 void asymp(RunContext& ctx) {
-  RoutineScope scope(ctx, "asymp"); markBothObliques(ctx, OblSuperior, "A-Symptom"); }
+  RoutineScope scope(ctx, "asymp");
+  markBothObliques(ctx, OblSuperior, "A-Symptom");
+}
 
 void xsymp(RunContext& ctx) {
-  RoutineScope scope(ctx, "xsymp"); markBothObliques(ctx, OblSuperior, "X-Symptom"); }
+  RoutineScope scope(ctx, "xsymp");
+  markBothObliques(ctx, OblSuperior, "X-Symptom");
+}
 
 void lambda(RunContext& ctx) {
-  RoutineScope scope(ctx, "lambda"); markBothObliques(ctx, OblSuperior, "Lambda-Symptom"); }
+  RoutineScope scope(ctx, "lambda");
+  markBothObliques(ctx, OblSuperior, "Lambda-Symptom");
+}
 
 void ysymp(RunContext& ctx) {
-  RoutineScope scope(ctx, "ysymp"); markBothObliques(ctx, OblInferior, "Y-Symptom"); }
+  RoutineScope scope(ctx, "ysymp");
+  markBothObliques(ctx, OblInferior, "Y-Symptom");
+}
 
 }  // namespace velaro
