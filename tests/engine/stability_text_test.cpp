@@ -63,30 +63,35 @@ TEST(StabilitySection, PlansFirstThenDosesByFallingDifference) {
             rectus(RectMedialis, OperationKind::Recession, 5.5f, "RA Rect. medialis Rücklagerung 5,5 mm")},
            1.5f, {{FieldId::alla, 26, 25, false}}),
   };
-  const StabilitySection section = stabilitySection(s);
+  const Section section = stabilitySection(s);
   EXPECT_EQ(section.title, "Stabilität");
-  EXPECT_EQ(section.heading, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
-  ASSERT_EQ(section.paragraphs.size(), 3u);
-  EXPECT_EQ(section.paragraphs[0].heading, "Anderer Operationsplan");
-  EXPECT_EQ(section.paragraphs[0].via, "bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge)");
-  ASSERT_EQ(section.paragraphs[0].lines.size(), 1u);
-  EXPECT_EQ(section.paragraphs[0].lines[0].text, "Kein Indikationsvorschlag");
-  EXPECT_EQ(section.paragraphs[1].heading, "Andere Dosis (bis 1,5 mm)");
-  EXPECT_EQ(section.paragraphs[1].via, "bei alla 25 statt 26 (Achsenlänge L Auge)");
-  EXPECT_EQ(section.paragraphs[2].via, "bei hdpp 22 statt 20 (HD Primärposition), hdn 27 statt 25 (HD Nähe)");
+  ASSERT_EQ(section.groups.size(), 1u);
+  EXPECT_EQ(section.groups[0].heading, "Stabilität");
+  const std::vector<SectionParagraph>& p = section.groups[0].paragraphs;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].lines[0].text, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
+  EXPECT_EQ(p[1].heading, "Anderer Operationsplan");
+  ASSERT_EQ(p[1].lines.size(), 2u);
+  EXPECT_EQ(p[1].lines[0].text, "bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge)");
+  EXPECT_EQ(p[1].lines[1].text, "► Kein Indikationsvorschlag");
+  EXPECT_EQ(p[2].heading, "Andere Dosis (bis 1,5 mm)");
+  EXPECT_EQ(p[2].lines[0].text, "bei alla 25 statt 26 (Achsenlänge linkes Auge)");
+  EXPECT_EQ(p[3].lines[0].text, "bei hdpp 22 statt 20 (HD Primärposition), hdn 27 statt 25 (HD Nähe)");
   // Only the lateralis line differs from the proposal.
-  ASSERT_EQ(section.paragraphs[2].lines.size(), 2u);
-  EXPECT_TRUE(section.paragraphs[2].lines[0].differs);
-  EXPECT_FALSE(section.paragraphs[2].lines[1].differs);
+  ASSERT_EQ(p[3].lines.size(), 3u);
+  EXPECT_EQ(p[3].lines[1].text, "► RA Rect. lateralis Faltung 5,5 mm");
+  EXPECT_TRUE(p[3].lines[1].marked);
+  EXPECT_EQ(p[3].lines[2].text, "RA Rect. medialis Rücklagerung 7,0 mm");
+  EXPECT_FALSE(p[3].lines[2].marked);
 }
 
-TEST(StabilitySection, NamesEachGridCellByItsRowAndColumn) {
-  const std::vector<std::pair<FieldId, std::string>> cases = {
-      {FieldId::hdlio, "HD Linksaufblick"}, {FieldId::cdo, "ZD Aufblick"},        {FieldId::vdreo, "VD Rechtsaufblick"},
-      {FieldId::vdli, "VD Linksblick"},     {FieldId::cdpp, "ZD Primärposition"}, {FieldId::hdre, "HD Rechtsblick"},
-      {FieldId::hdliu, "HD Linksabblick"},  {FieldId::vdu, "VD Abblick"},         {FieldId::vdreu, "VD Rechtsabblick"},
-      {FieldId::alra, "Achsenlänge R Auge"}};
-  for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
+TEST(StabilitySection, SaysOnceThatAStableProposalHasNoAlternative) {
+  Stability s;
+  s.operations = {kLateralis5, kMedialis7};
+  const Section section = stabilitySection(s);
+  const std::vector<SectionParagraph>& p = section.groups.at(0).paragraphs;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].lines.at(0).text, "Keine: der Vorschlag ist stabil.");
 }
 
 }  // namespace

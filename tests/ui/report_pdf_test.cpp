@@ -158,12 +158,14 @@ class ReportPdfTest : public QObject {
     const QString layoutText = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const QString text = layoutText.simplified();
     // Each operation line of an alternative within the tolerance stands on a line of its own.
-    for (const StabilityParagraph& alternative : stabilitySection(*shownCase(words, group).stability).paragraphs)
-      for (const StabilityParagraph::Line& line : alternative.lines) {
-        const QString own = QRegularExpression::escape(QString::fromStdString(line.text));
-        QVERIFY2(
-            layoutText.contains(QRegularExpression(QStringLiteral("\\n\\s*(► )?") + own + QStringLiteral("\\s*\\n"))),
-            line.text.c_str());
+    // An alternative's first line says what leads there; its operation lines follow.
+    const Section stability = stabilitySection(*shownCase(words, group).stability);
+    for (const SectionParagraph& alternative : stability.groups[0].paragraphs)
+      for (std::size_t i = 1; !alternative.heading.empty() && i < alternative.lines.size(); ++i) {
+        const std::string& line = alternative.lines[i].text;
+        const QString own = QRegularExpression::escape(QString::fromStdString(line));
+        QVERIFY2(layoutText.contains(QRegularExpression(QStringLiteral("\\n\\s*") + own + QStringLiteral("\\s*\\n"))),
+                 line.c_str());
       }
     QStringList expected = content.indication + content.diagnoses;
     expected << "Befundbericht"
