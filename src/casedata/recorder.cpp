@@ -28,11 +28,11 @@ void Recorder::enterStage(const char* stage) {
   pendingFindings_.clear();
 }
 
-void Recorder::decide(std::string text) { pendingDecisions_.push_back(std::move(text)); }
+void Recorder::decide(Decision decision) { pendingDecisions_.push_back(std::move(decision)); }
 
-void Recorder::decideStages(std::string text) {
-  stageChoice_.push_back(text);
-  pendingDecisions_.push_back(std::move(text));
+void Recorder::decideStages(Decision decision) {
+  stageChoice_.push_back(decision);
+  pendingDecisions_.push_back(std::move(decision));
 }
 
 void Recorder::readField(const int16_t& field) {
@@ -42,7 +42,7 @@ void Recorder::readField(const int16_t& field) {
 
 void Recorder::readField(FieldId id) {
   const FieldSpec& spec = velaro::field(id);
-  const Finding finding{std::string(spec.name), record_.*spec.number};
+  const Finding finding{id, record_.*spec.number};
   // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
   if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
   addOnce(pendingFindings_, finding);
@@ -80,8 +80,12 @@ void Recorder::lineStored(int slot, const std::string& text, bool fromDiagString
   const bool byDriver = frames_.size() == 1;
   LineReason line{
       slot, text, stage_, fromDiagString && byDriver ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
-  for (const std::string& d : pendingDecisions_) line.decision += (line.decision.empty() ? "" : "; ") + d;
-  if (line.decision.empty()) line.decision = "keine weitere Prüfung";
+  for (const Decision& d : pendingDecisions_) {
+    const char* separator = line.decision.names.empty() ? "" : "; ";
+    line.decision.names += separator + d.names;
+    line.decision.words += separator + d.words;
+  }
+  if (line.decision.names.empty()) line.decision = {"keine weitere Prüfung", "keine weitere Prüfung"};
   for (size_t i = 1; i < frames_.size(); ++i)
     for (const Finding& finding : frames_[i].findings) addOnce(line.findings, finding);
   pendingDecisions_.clear();

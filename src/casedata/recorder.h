@@ -26,9 +26,9 @@ class Recorder {
   // DiagString assigned: the routine innermost at work is the writer of its text.
   void diagWritten();
   // A comparison of the driver or a routine, in German with the values compared.
-  void decide(std::string text);
+  void decide(Decision decision);
   // A comparison that chose the stages; it explains the run's first line, whatever the stage.
-  void decideStages(std::string text);
+  void decideStages(Decision decision);
   // The finding of a field the record holds, by its address in the record.
   void readField(const int16_t& field);
   // The finding of a field a comparison of the driver read.
@@ -64,8 +64,8 @@ class Recorder {
   std::string stage_ = "horizontal";
   std::vector<Frame> frames_;
   std::string lastWriter_ = "Indication";
-  std::vector<std::string> stageChoice_;
-  std::vector<std::string> pendingDecisions_;
+  std::vector<Decision> stageChoice_;
+  std::vector<Decision> pendingDecisions_;
   std::vector<Finding> pendingFindings_;
   std::vector<LineReason> lines_;
   std::array<CellWriters, 4 * kMuscles * kEyes> cells_;

@@ -13,9 +13,13 @@ const char* symbol(Op op) {
 
 const char* mark(bool holds) { return holds ? " ✓" : " ✗"; }
 
+std::string nameOf(FieldId id, Naming naming) {
+  return std::string(naming == Naming::Names ? field(id).name : field(id).label);
+}
+
 // The quantity as the explanation writes it; an expression is followed by "=".
-std::string leftSide(const Quantity& q) {
-  const std::string a(field(q.a).name), b(field(q.b).name);
+std::string leftSide(const Quantity& q, Naming naming) {
+  const std::string a = nameOf(q.a, naming), b = nameOf(q.b, naming);
   switch (q.form) {
     case Quantity::Form::Field:
       return a + " ";
@@ -28,25 +32,43 @@ std::string leftSide(const Quantity& q) {
     case Quantity::Form::Derived:
       break;
   }
-  return std::string(q.name) + " = ";
+  std::string text;
+  bool first = true;
+  for (const char* c = q.pattern; *c; ++c) {
+    if (*c == '#') {
+      text += first ? a : b;
+      first = false;
+    } else {
+      text += *c;
+    }
+  }
+  return text + " = ";
+}
+
+// A field's value with its unit, in words only: "20°", "4 mm"; a derived value has none.
+std::string valueText(double value, const Quantity& q, Naming naming) {
+  if (naming == Naming::Names || q.form == Quantity::Form::Derived) return amount(value);
+  return amount(value) + unitOf(q.a);
 }
 
 }  // namespace
 
-void Condition::describe(std::string& text) const {
-  text += leftSide(left) + amount(left.value) + " " + symbol(op) + " " + amount(limit) + mark(holds());
+void Condition::describe(std::string& text, Naming naming) const {
+  text += leftSide(left, naming) + valueText(left.value, left, naming) + " " + symbol(op) + " " +
+          valueText(limit, left, naming) + mark(holds());
 }
 
-void Signs::describe(std::string& text) const {
-  text += "Vorzeichen von " + std::string(field(a.a).name) + " " + amount(a.value) + " und " +
-          std::string(field(b.a).name) + " " + amount(b.value) + (differ ? " verschieden" : " gleich") + mark(holds());
+void Signs::describe(std::string& text, Naming naming) const {
+  text += "Vorzeichen von " + nameOf(a.a, naming) + " " + valueText(a.value, a, naming) + " und " +
+          nameOf(b.a, naming) + " " + valueText(b.value, b, naming) + (differ ? " verschieden" : " gleich") +
+          mark(holds());
 }
 
-void Dominates::describe(std::string& text) const {
+void Dominates::describe(std::string& text, Naming) const {
   text += "Mittelwert " + std::string(larger.name) + " " + amount(larger.value) + " > 2 · Mittelwert " + smaller.name +
           " " + amount(smaller.value) + mark(holds());
 }
 
-void Fact::describe(std::string& out) const { out += std::string(text) + mark(value); }
+void Fact::describe(std::string& out, Naming) const { out += std::string(text) + mark(value); }
 
 }  // namespace velaro

@@ -12,6 +12,10 @@ namespace velaro {
 
 enum class Op : uint8_t { Less, AtMost, Greater, AtLeast };
 
+// How a description names the fields: by their field names for the command ("hdpp 20"), or by
+// their German labels with units for the window and the report ("HD Primärposition 20°").
+enum class Naming : uint8_t { Names, Words };
+
 // The operator read with the opposite sign on both sides: < becomes >, ≤ becomes ≥.
 constexpr Op mirrored(Op op) {
   switch (op) {
@@ -39,13 +43,13 @@ struct FieldReads {
 };
 
 // What a condition compares: a field, the difference of two, the magnitude of either, or a value the
-// driver derived from fields, which then has a name of its own ("vdre / vdli").
+// driver derived from two fields, written by its pattern with "#" for each field ("# / #").
 struct Quantity {
   enum class Form : uint8_t { Field, Difference, Magnitude, MagnitudeOfDifference, Derived };
   Form form;
   FieldId a, b;
   double value;
-  const char* name = nullptr;  // Derived only
+  const char* pattern = nullptr;  // Derived only
 
   static Quantity of(const CaseRecord& r, FieldId a) { return {Form::Field, a, a, number(r, a)}; }
   static Quantity difference(const CaseRecord& r, FieldId a, FieldId b) {
@@ -59,9 +63,8 @@ struct Quantity {
     const double v = number(r, a) - number(r, b);
     return {Form::MagnitudeOfDifference, a, b, v < 0 ? -v : v};
   }
-  // A value derived from a and b, named as the explanation writes it.
-  static Quantity derived(const char* name, double value, FieldId a, FieldId b) {
-    return {Form::Derived, a, b, value, name};
+  static Quantity derived(const char* pattern, double value, FieldId a, FieldId b) {
+    return {Form::Derived, a, b, value, pattern};
   }
 
   static double number(const CaseRecord& r, FieldId id) { return r.*field(id).number; }
@@ -91,7 +94,7 @@ struct Condition {
     }
     return left.value >= limit;
   }
-  void describe(std::string& text) const;
+  void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const { left.read(reads); }
   static constexpr bool kComposite = false;
 };
@@ -105,7 +108,7 @@ struct Fact {
   std::size_t fieldCount = 0;
 
   bool holds() const { return value; }
-  void describe(std::string& text) const;
+  void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const {
     for (std::size_t i = 0; i < fieldCount; ++i) reads.add(fields[i]);
   }
@@ -119,7 +122,7 @@ struct Signs {
 
   static int sign(double v) { return (v > 0) - (v < 0); }
   bool holds() const { return (sign(a.value) != sign(b.value)) == differ; }
-  void describe(std::string& text) const;
+  void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const {
     a.read(reads);
     b.read(reads);
@@ -139,7 +142,7 @@ struct Dominates {
   Mean larger, smaller;
 
   bool holds() const { return larger.value > 2 * smaller.value; }
-  void describe(std::string& text) const;
+  void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const {
     for (FieldId id : larger.fields) reads.add(id);
     for (FieldId id : smaller.fields) reads.add(id);
@@ -157,9 +160,9 @@ struct Joined {
   bool holds() const {
     return std::apply([](const auto&... p) { return kAll ? (p.holds() && ...) : (p.holds() || ...); }, parts);
   }
-  void describe(std::string& text) const {
+  void describe(std::string& text, Naming naming) const {
     bool first = true;
-    std::apply([&](const auto&... p) { (describePart(text, p, first), ...); }, parts);
+    std::apply([&](const auto&... p) { (describePart(text, naming, p, first), ...); }, parts);
   }
   void read(FieldReads& reads) const {
     std::apply([&](const auto&... p) { (p.read(reads), ...); }, parts);
@@ -168,11 +171,11 @@ struct Joined {
 
  private:
   template <typename Part>
-  void describePart(std::string& text, const Part& part, bool& first) const {
+  void describePart(std::string& text, Naming naming, const Part& part, bool& first) const {
     if (!first) text += separator;
     first = false;
     if constexpr (Part::kComposite) text += "(";
-    part.describe(text);
+    part.describe(text, naming);
     if constexpr (Part::kComposite) text += ")";
   }
 };
@@ -196,9 +199,9 @@ template <typename Part>
 struct Not {
   Part part;
   bool holds() const { return !part.holds(); }
-  void describe(std::string& text) const {
+  void describe(std::string& text, Naming naming) const {
     text += "nicht (";
-    part.describe(text);
+    part.describe(text, naming);
     text += ")";
   }
   void read(FieldReads& reads) const { part.read(reads); }
@@ -211,9 +214,9 @@ Not<Part> notThat(Part part) {
 }
 
 template <typename Gate>
-std::string description(const Gate& gate) {
+std::string description(const Gate& gate, Naming naming) {
   std::string text;
-  gate.describe(text);
+  gate.describe(text, naming);
   return text;
 }
 

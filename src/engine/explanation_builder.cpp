@@ -4,16 +4,22 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "engine/condition.h"
 #include "engine/dose_finishing.h"
 #include "engine/explanation_text.h"
+#include "engine/routine_words.h"
 
 namespace velaro {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& names) {
+std::string routineName(const std::string& routine, Naming naming) {
+  return naming == Naming::Names ? routine : routineWords(routine);
+}
+
+std::string joined(const std::vector<std::string>& routines, Naming naming) {
   std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  for (const std::string& r : routines) text += (text.empty() ? "" : ", ") + routineName(r, naming);
   return text;
 }
 
@@ -31,12 +37,12 @@ std::string formulaText(const Formula& f) {
 
 // Each write with the values its routine had computed, each value once: "kkon: h = D(0,75; 20) / 2 =
 // 5,9017; y = D(0,75; 5) = 3,6312; h − y/4 = 4,9939 mm".
-std::string writesText(const std::vector<CellWrite>& writes) {
+std::string writesText(const std::vector<CellWrite>& writes, Naming naming) {
   std::string text, routine;
   std::vector<DerivationStep> shown;
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const CellWrite& w = writes[i];
-    std::string part = w.routine == routine ? "" : w.routine + ": ";
+    std::string part = w.routine == routine ? "" : routineName(w.routine, naming) + ": ";
     routine = w.routine;
     for (const DerivationStep& step : w.steps) {
       if (std::find(shown.begin(), shown.end(), step) != shown.end()) continue;
@@ -50,12 +56,12 @@ std::string writesText(const std::vector<CellWrite>& writes) {
   return text;
 }
 
-std::string derivation(const CellReason& c, const std::vector<CellWrite>& writes) {
-  if (c.special) return joined(c.routines) + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
-  std::string text = writesText(writes);
+std::string derivation(const CellReason& c, const std::vector<CellWrite>& writes, Naming naming) {
+  if (c.special) return joined(c.routines, naming) + ": Sonderoperation ohne Maß, nicht skaliert";
+  std::string text = writesText(writes, naming);
   if (writes.size() > 1) text += "; roh " + amount(c.raw) + " mm";
   text += "; × Achsenlänge " + std::to_string(c.axialLength) + " / 24 = " + amount(c.scaled) +
-          " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
+          " mm; auf 0,5 mm gerundet " + finishedAmount(c.rounded) + " mm";
   if (c.dropped) text += " (unter " + amount(kSmallestAmount) + " mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
@@ -79,11 +85,13 @@ CellReason cellReason(const Recorder& rec, const IndicationResult& result, const
   c.axialLength = step.axialLength;
   c.special = c.raw == kMarker;
   c.scaled = step.scaled;
+  c.rounded = step.rounded;
   c.final = result.store.doses[t](m, e);
   c.dropped = step.dropped;
   c.overLimit = step.overLimit;
   c.line = lineShowing(result.operations, t, m, e);
-  c.derivation = derivation(c, rec.cellWrites(t, m, e));
+  c.derivation = derivation(c, rec.cellWrites(t, m, e), Naming::Names);
+  c.derivationWords = derivation(c, rec.cellWrites(t, m, e), Naming::Words);
   return c;
 }
 

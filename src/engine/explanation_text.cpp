@@ -33,6 +33,24 @@ std::string finishedAmount(float value) { return signedText(formatAmount(value),
 
 std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 
+std::string unitOf(FieldId id) {
+  switch (field(id).family) {
+    case FieldFamily::Angle:
+    case FieldFamily::Cyclo:
+    case FieldFamily::Near:
+    case FieldFamily::HeadPosture:
+      return "°";
+    case FieldFamily::Excursion:
+    case FieldFamily::Elevation:
+    case FieldFamily::AxialLength:
+      return " mm";
+    default:
+      return "";
+  }
+}
+
+std::string labelled(FieldId id, int value) { return std::string(field(id).label) + " " + amount(value) + unitOf(id); }
+
 std::string cellName(Table table, int muscle, int eye) {
   static constexpr const char* kParts[] = {"", " Vorderrand", " Fadenoperation", " Ansatzverlagerung"};
   return muscleName(muscle, eye) + kParts[static_cast<int>(table)];

@@ -28,11 +28,11 @@ void IndicationRun::analyse() {
   headPostureStage();
 }
 
-void IndicationRun::record(std::string text, const FieldReads& reads, bool stages) {
+void IndicationRun::record(Decision decision, const FieldReads& reads, bool stages) {
   if (stages)
-    ctx_.recorder->decideStages(std::move(text));
+    ctx_.recorder->decideStages(std::move(decision));
   else
-    ctx_.recorder->decide(std::move(text));
+    ctx_.recorder->decide(std::move(decision));
   for (std::size_t i = 0; i < reads.count; ++i) ctx_.recorder->readField(reads.ids[i]);
 }
 

@@ -64,9 +64,11 @@ class IndicationRun {
     if (!ctx_.recorder) return;
     FieldReads reads;
     gate.read(reads);
-    record(std::string(label) + ": " + description(gate) + verdict, reads, stages);
+    const std::string head = std::string(label) + ": ";
+    record({head + description(gate, Naming::Names) + verdict, head + description(gate, Naming::Words) + verdict},
+           reads, stages);
   }
-  void record(std::string text, const FieldReads& reads, bool stages);
+  void record(Decision decision, const FieldReads& reads, bool stages);
   void stage(const char* name);
 
   void deriveEyeDesignation();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/explanation_text.h"
 #include "engine/indication_text.h"
 
 namespace velaro {
@@ -18,9 +19,8 @@ std::string viaText(const std::vector<Variation>& via) {
   std::string text = "bei ";
   for (std::size_t i = 0; i < via.size(); ++i) {
     const Variation& v = via[i];
-    text += (i == 0 ? "" : ", ") + std::string(field(v.field).name) + " " + std::to_string(v.variedTo) + " statt " +
-            std::to_string(v.value) + (v.atDefault ? " (Voreinstellung)" : "") + " (" +
-            std::string(field(v.field).label) + ")";
+    text += (i == 0 ? "" : ", ") + labelled(v.field, v.variedTo) + " statt " + amount(v.value) + unitOf(v.field) +
+            (v.atDefault ? " (Voreinstellung)" : "");
   }
   return text;
 }

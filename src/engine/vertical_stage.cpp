@@ -80,8 +80,8 @@ Condition IndicationRun::shootTest(const Shoot& shoot, Quantity left, Op upshoot
 void IndicationRun::obliqueGate(const Shoot& shoot) {
   const Condition right = shootTest(shoot, Quantity::of(r_, I::vdre), Op::Less, -3);
   const Condition left = shootTest(shoot, Quantity::of(r_, I::vdli), Op::Greater, 3);
-  const Condition ratioRL{Quantity::derived("vdre / vdli", vdRatioRL_, I::vdre, I::vdli), Op::AtLeast, 2};
-  const Condition ratioLR{Quantity::derived("vdli / vdre gerundet", vdRatioLR_, I::vdli, I::vdre), Op::AtLeast, 2};
+  const Condition ratioRL{Quantity::derived("# / #", vdRatioRL_, I::vdre, I::vdli), Op::AtLeast, 2};
+  const Condition ratioLR{Quantity::derived("# / # gerundet", vdRatioLR_, I::vdli, I::vdre), Op::AtLeast, 2};
   const auto possible = allOf(anyOf(allOf(right, anyOf(ratioRL, signsDiffer(I::vdre, I::vdli), vdppSmall())),
                                     allOf(left, anyOf(signsDiffer(I::vdre, I::vdli), ratioLR, vdppSmall()))),
                               notThat(verticalRectusTest()), excursionsSufficient());
@@ -174,9 +174,11 @@ bool IndicationRun::callPattern() {
   if (ctx_.recorder) {
     FieldReads reads;
     v.read(reads);
-    record("V: " + description(v) + "; A: " + description(a) + "; X: " + description(x) +
-               "; Lambda: " + description(l) + "; Y: " + description(y),
-           reads, false);
+    const auto text = [&](Naming n) {
+      return "V: " + description(v, n) + "; A: " + description(a, n) + "; X: " + description(x, n) +
+             "; Lambda: " + description(l, n) + "; Y: " + description(y, n);
+    };
+    record({text(Naming::Names), text(Naming::Words)}, reads, false);
   }
   if (v.holds())
     vsymp(ctx_);

@@ -10,6 +10,7 @@
 
 #include "case_builder.h"
 #include "engine/indication.h"
+#include "engine/routine_words.h"
 
 using namespace velaro;
 
@@ -44,6 +45,8 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     EXPECT_GT(l.slot, previousSlot) << "lines in slot order, each once";
     previousSlot = l.slot;
     EXPECT_EQ(l.text, s.diagnosisLines.slot(l.slot));
+    EXPECT_NE(routineWords(l.routine), l.routine) << l.routine << " has no German meaning";
+    EXPECT_NE(stageWords(l.stage), l.stage);
   }
   for (int slot = 1; slot < s.diagnosisLines.next(); ++slot) {
     const bool listed =
@@ -64,6 +67,7 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     EXPECT_EQ(c.raw, e.out.rawDoses[c.table](c.muscle, c.eye));
     EXPECT_EQ(c.final, s.doses[c.table](c.muscle, c.eye));
     EXPECT_FALSE(c.routines.empty());
+    for (const std::string& r : c.routines) EXPECT_NE(routineWords(r), r) << r << " has no German meaning";
     const int entered = c.eye == RightEye ? input.alra : input.alla;
     EXPECT_EQ(c.axialLength, entered == 0 ? 24 : std::abs(entered));
     if (!c.special) {
@@ -166,7 +170,7 @@ const FamilyCase kFamilies[] = {
       "hdu − hdpp = 5 > 0 ✓, hdpp − hdo = 10 > 0 ✓; A: hdo − hdu = −15 > 5 ✗, hdpp − hdu = −5 > 0 ✗, "
       "hdo − hdpp = −10 > 0 ✗; X: hdpp − hdu = −5 > 4 ✗, hdpp − hdo = 10 > 4 ✓; Lambda: |hdpp − hdo| = 10 < 3 ✗, "
       "hdpp − hdu = −5 > 4 ✗; Y: |hdpp − hdu| = 5 < 3 ✗, hdpp − hdo = 10 > 7 ✓"},
-     {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sondereingriff ohne Menge (Markierung 99), nicht skaliert"}},
+     {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sonderoperation ohne Maß, nicht skaliert"}},
     // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: the signs of vdre 0 and vdli 10
     // differ (no ratio, vdre is 0), the excursions are the defaults (elevation 7, depression 10); surso
     // weakens the inferior oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
@@ -220,7 +224,7 @@ TEST_P(ExplanationFamily, StatesTheRulesThatLedThere) {
   EXPECT_EQ(line.text, c.line.text);
   EXPECT_EQ(line.stage, c.line.stage);
   EXPECT_EQ(line.routine, c.line.routine);
-  EXPECT_EQ(line.decision, c.line.decision);
+  EXPECT_EQ(line.decision.names, c.line.decision);
   ASSERT_FALSE(e.x.cells.empty());
   const auto cell = std::find_if(e.x.cells.begin(), e.x.cells.end(), [&](const CellReason& r) {
     return r.table == c.cell.table && r.muscle == c.cell.muscle && r.eye == c.cell.eye;

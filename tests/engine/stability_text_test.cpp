@@ -72,11 +72,11 @@ TEST(StabilitySection, PlansFirstThenDosesByFallingDifference) {
   EXPECT_EQ(p[0].lines[0].text, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
   EXPECT_EQ(p[1].heading, "Anderer Operationsplan");
   ASSERT_EQ(p[1].lines.size(), 2u);
-  EXPECT_EQ(p[1].lines[0].text, "bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge)");
+  EXPECT_EQ(p[1].lines[0].text, "bei Abduktion rechtes Auge 9 mm statt 10 mm (Voreinstellung)");
   EXPECT_EQ(p[1].lines[1].text, "► Kein Indikationsvorschlag");
   EXPECT_EQ(p[2].heading, "Andere Dosis (bis 1,5 mm)");
-  EXPECT_EQ(p[2].lines[0].text, "bei alla 25 statt 26 (Achsenlänge linkes Auge)");
-  EXPECT_EQ(p[3].lines[0].text, "bei hdpp 22 statt 20 (HD Primärposition), hdn 27 statt 25 (HD Nähe)");
+  EXPECT_EQ(p[2].lines[0].text, "bei Achsenlänge linkes Auge 25 mm statt 26 mm");
+  EXPECT_EQ(p[3].lines[0].text, "bei HD Primärposition 22° statt 20°, HD Nähe 27° statt 25°");
   // Only the lateralis line differs from the proposal.
   ASSERT_EQ(p[3].lines.size(), 3u);
   EXPECT_EQ(p[3].lines[1].text, "► RA Rect. lateralis Faltung 5,5 mm");
