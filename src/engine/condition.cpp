@@ -28,39 +28,39 @@ std::string leftSide(const Quantity& q, Naming naming) {
     case Quantity::Form::Magnitude:
       return "|" + a + "| ";
     case Quantity::Form::MagnitudeOfDifference:
-      return "|" + a + " − " + b + "| = ";
-    case Quantity::Form::Derived:
       break;
   }
-  std::string text;
-  bool first = true;
-  for (const char* c = q.pattern; *c; ++c) {
-    if (*c == '#') {
-      text += first ? a : b;
-      first = false;
-    } else {
-      text += *c;
-    }
-  }
-  return text + " = ";
+  return "|" + a + " − " + b + "| = ";
 }
 
-// A field's value with its unit, in words only: "20°", "4 mm"; a derived value has none.
-std::string valueText(double value, const Quantity& q, Naming naming) {
-  if (naming == Naming::Names || q.form == Quantity::Form::Derived) return amount(value);
-  return amount(value) + unitOf(q.a);
+// A field's value with its unit, in words only: "20°", "4 mm".
+std::string valueText(double value, FieldId id, Naming naming) {
+  return naming == Naming::Names ? amount(value) : amount(value) + unitOf(id);
 }
 
 }  // namespace
 
 void Condition::describe(std::string& text, Naming naming) const {
-  text += leftSide(left, naming) + valueText(left.value, left, naming) + " " + symbol(op) + " " +
-          valueText(limit, left, naming) + mark(holds());
+  text += leftSide(left, naming) + valueText(left.value, left.a, naming) + " " + symbol(op) + " " +
+          valueText(limit, left.a, naming) + mark(holds());
+}
+
+void Ratio::describe(std::string& text, Naming naming) const {
+  bool first = true;
+  for (const char* c = pattern; *c; ++c) {
+    if (*c == '#') {
+      text += nameOf(first ? a : b, naming);
+      first = false;
+    } else {
+      text += *c;
+    }
+  }
+  text += " = " + amount(value) + " " + symbol(op) + " " + amount(limit) + mark(holds());
 }
 
 void Signs::describe(std::string& text, Naming naming) const {
-  text += "Vorzeichen von " + nameOf(a.a, naming) + " " + valueText(a.value, a, naming) + " und " +
-          nameOf(b.a, naming) + " " + valueText(b.value, b, naming) + (differ ? " verschieden" : " gleich") +
+  text += "Vorzeichen von " + nameOf(a.a, naming) + " " + valueText(a.value, a.a, naming) + " und " +
+          nameOf(b.a, naming) + " " + valueText(b.value, b.a, naming) + (differ ? " verschieden" : " gleich") +
           mark(holds());
 }
 

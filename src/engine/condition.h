@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -42,37 +43,43 @@ struct FieldReads {
   }
 };
 
-// What a condition compares: a field, the difference of two, the magnitude of either, or a value the
-// driver derived from two fields, written by its pattern with "#" for each field ("# / #").
+// What a condition compares: a field, the difference of two or the magnitude of either, read when
+// the condition is made. Small, so that a gate of many conditions costs little to build.
 struct Quantity {
-  enum class Form : uint8_t { Field, Difference, Magnitude, MagnitudeOfDifference, Derived };
+  enum class Form : uint8_t { Field, Difference, Magnitude, MagnitudeOfDifference };
   Form form;
   FieldId a, b;
-  double value;
-  const char* pattern = nullptr;  // Derived only
+  int value;
 
+  static int number(const CaseRecord& r, FieldId id) { return r.*field(id).number; }
   static Quantity of(const CaseRecord& r, FieldId a) { return {Form::Field, a, a, number(r, a)}; }
   static Quantity difference(const CaseRecord& r, FieldId a, FieldId b) {
     return {Form::Difference, a, b, number(r, a) - number(r, b)};
   }
-  static Quantity magnitude(const CaseRecord& r, FieldId a) {
-    const double v = number(r, a);
-    return {Form::Magnitude, a, a, v < 0 ? -v : v};
-  }
+  static Quantity magnitude(const CaseRecord& r, FieldId a) { return {Form::Magnitude, a, a, std::abs(number(r, a))}; }
   static Quantity magnitudeOfDifference(const CaseRecord& r, FieldId a, FieldId b) {
-    const double v = number(r, a) - number(r, b);
-    return {Form::MagnitudeOfDifference, a, b, v < 0 ? -v : v};
+    return {Form::MagnitudeOfDifference, a, b, std::abs(number(r, a) - number(r, b))};
   }
-  static Quantity derived(const char* pattern, double value, FieldId a, FieldId b) {
-    return {Form::Derived, a, b, value, pattern};
-  }
-
-  static double number(const CaseRecord& r, FieldId id) { return r.*field(id).number; }
   void read(FieldReads& reads) const {
     reads.add(a);
     reads.add(b);
   }
 };
+
+template <typename Number>
+constexpr bool compare(Number value, Op op, Number limit) {
+  switch (op) {
+    case Op::Less:
+      return value < limit;
+    case Op::AtMost:
+      return value <= limit;
+    case Op::Greater:
+      return value > limit;
+    case Op::AtLeast:
+      break;
+  }
+  return value >= limit;
+}
 
 // One comparison of the rules: it decides, and the explanation writes the same test with its values:
 // "hdn 25 > 4 ✓", "hdli − hdpp = −20 < 4 ✓".
@@ -81,21 +88,27 @@ struct Condition {
   Op op;
   int limit;
 
-  bool holds() const {
-    switch (op) {
-      case Op::Less:
-        return left.value < limit;
-      case Op::AtMost:
-        return left.value <= limit;
-      case Op::Greater:
-        return left.value > limit;
-      case Op::AtLeast:
-        break;
-    }
-    return left.value >= limit;
-  }
+  bool holds() const { return compare(left.value, op, limit); }
   void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const { left.read(reads); }
+  static constexpr bool kComposite = false;
+};
+
+// A ratio of two fields the driver computed, compared with a limit; written by its pattern with "#"
+// for each field: "# / # gerundet".
+struct Ratio {
+  const char* pattern;
+  double value;
+  FieldId a, b;
+  Op op;
+  int limit;
+
+  bool holds() const { return compare(value, op, static_cast<double>(limit)); }
+  void describe(std::string& text, Naming naming) const;
+  void read(FieldReads& reads) const {
+    reads.add(a);
+    reads.add(b);
+  }
   static constexpr bool kComposite = false;
 };
 
@@ -120,7 +133,7 @@ struct Signs {
   Quantity a, b;
   bool differ;
 
-  static int sign(double v) { return (v > 0) - (v < 0); }
+  static int sign(int v) { return (v > 0) - (v < 0); }
   bool holds() const { return (sign(a.value) != sign(b.value)) == differ; }
   void describe(std::string& text, Naming naming) const;
   void read(FieldReads& reads) const {

@@ -36,10 +36,6 @@ void IndicationRun::record(Decision decision, const FieldReads& reads, bool stag
   for (std::size_t i = 0; i < reads.count; ++i) ctx_.recorder->readField(reads.ids[i]);
 }
 
-void IndicationRun::stage(const char* name) {
-  if (ctx_.recorder) ctx_.recorder->enterStage(name);
-}
-
 void IndicationRun::deriveEyeDesignation() {
   if (r_.sqe == "R")
     ctx_.augStr = "RA";

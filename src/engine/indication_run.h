@@ -38,30 +38,33 @@ class IndicationRun {
   Signs signsDiffer(I a, I b) const { return {Quantity::of(r_, a), Quantity::of(r_, b), true}; }
   Signs signsAlike(I a, I b) const { return {Quantity::of(r_, a), Quantity::of(r_, b), false}; }
 
-  // A gate explained only where it opens.
+  // A gate explained only where it opens. Inlined, so that a run without a recorder only tests the
+  // gate's conditions.
   template <typename Gate>
-  bool passes(const char* label, const Gate& gate) {
+  [[gnu::always_inline]] bool passes(const char* label, const Gate& gate) {
     const bool open = gate.holds();
-    if (open) note(label, gate, "", false);
+    if (open && ctx_.recorder) [[unlikely]]
+      note(label, gate, "", false);
     return open;
   }
   // A gate explained either way, with its verdict.
   template <typename Gate>
-  bool decides(const char* label, const Gate& gate, const char* yes, const char* no) {
+  [[gnu::always_inline]] bool decides(const char* label, const Gate& gate, const char* yes, const char* no) {
     const bool open = gate.holds();
-    note(label, gate, open ? yes : no, false);
+    if (ctx_.recorder) [[unlikely]]
+      note(label, gate, open ? yes : no, false);
     return open;
   }
   // A gate that chose the stages: it explains the run's first line, whatever the stage.
   template <typename Gate>
-  bool choosesStages(const char* label, const Gate& gate, const char* yes, const char* no) {
+  [[gnu::always_inline]] bool choosesStages(const char* label, const Gate& gate, const char* yes, const char* no) {
     const bool open = gate.holds();
-    note(label, gate, open ? yes : no, true);
+    if (ctx_.recorder) [[unlikely]]
+      note(label, gate, open ? yes : no, true);
     return open;
   }
   template <typename Gate>
-  void note(const char* label, const Gate& gate, const char* verdict, bool stages) {
-    if (!ctx_.recorder) return;
+  [[gnu::noinline, gnu::cold]] void note(const char* label, const Gate& gate, const char* verdict, bool stages) {
     FieldReads reads;
     gate.read(reads);
     const std::string head = std::string(label) + ": ";
@@ -69,7 +72,9 @@ class IndicationRun {
            reads, stages);
   }
   void record(Decision decision, const FieldReads& reads, bool stages);
-  void stage(const char* name);
+  void stage(const char* name) {
+    if (ctx_.recorder) ctx_.recorder->enterStage(name);
+  }
 
   void deriveEyeDesignation();
   void consider(bool horizontal, bool vertical, bool cyclo);

@@ -50,7 +50,7 @@ bool IndicationRun::verticalStage() {
       anyOf(allOf(magnitude(I::vdli, Op::AtMost, 3), magnitude(I::vdre, Op::AtMost, 3)), is(I::cdpp, Op::Greater, 12)));
   if (patternsOnly.holds()) {
     stage("patterns");
-    note("Muster ohne Vertikalabweichung", patternsOnly, "", false);
+    if (ctx_.recorder) note("Muster ohne Vertikalabweichung", patternsOnly, "", false);
     return patterns();
   }
   sursoaddDone_ = deorsoaddDone_ = false;
@@ -80,8 +80,8 @@ Condition IndicationRun::shootTest(const Shoot& shoot, Quantity left, Op upshoot
 void IndicationRun::obliqueGate(const Shoot& shoot) {
   const Condition right = shootTest(shoot, Quantity::of(r_, I::vdre), Op::Less, -3);
   const Condition left = shootTest(shoot, Quantity::of(r_, I::vdli), Op::Greater, 3);
-  const Condition ratioRL{Quantity::derived("# / #", vdRatioRL_, I::vdre, I::vdli), Op::AtLeast, 2};
-  const Condition ratioLR{Quantity::derived("# / # gerundet", vdRatioLR_, I::vdli, I::vdre), Op::AtLeast, 2};
+  const Ratio ratioRL{"# / #", vdRatioRL_, I::vdre, I::vdli, Op::AtLeast, 2};
+  const Ratio ratioLR{"# / # gerundet", static_cast<double>(vdRatioLR_), I::vdli, I::vdre, Op::AtLeast, 2};
   const auto possible = allOf(anyOf(allOf(right, anyOf(ratioRL, signsDiffer(I::vdre, I::vdli), vdppSmall())),
                                     allOf(left, anyOf(signsDiffer(I::vdre, I::vdli), ratioLR, vdppSmall()))),
                               notThat(verticalRectusTest()), excursionsSufficient());
