@@ -35,11 +35,6 @@ void Recorder::decideStages(Decision decision) {
   pendingDecisions_.push_back(std::move(decision));
 }
 
-void Recorder::readField(const int16_t& field) {
-  for (const FieldSpec& spec : fieldCatalogue())
-    if (spec.number && &(record_.*spec.number) == &field) return readField(spec.id);
-}
-
 void Recorder::readField(FieldId id) {
   const FieldSpec& spec = velaro::field(id);
   const Finding finding{id, record_.*spec.number};

@@ -29,8 +29,6 @@ class Recorder {
   void decide(Decision decision);
   // A comparison that chose the stages; it explains the run's first line, whatever the stage.
   void decideStages(Decision decision);
-  // The finding of a field the record holds, by its address in the record.
-  void readField(const int16_t& field);
   // The finding of a field a comparison of the driver read.
   void readField(FieldId id);
   void cellWritten(Table table, int muscle, int eye, const Formula& formula, double amount, bool added);

@@ -2,20 +2,35 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "casedata/case_record.h"
+#include "casedata/field_catalogue.h"
 #include "casedata/recorder.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
 
+// A case field as a routine reads it: its value, and which field of the record it is, so that the
+// recorder can name it. A value computed from fields, or given by a test, names none.
+struct Field {
+  int16_t value;
+  std::optional<FieldId> id;
+
+  Field(int16_t value) : value(value) {}
+  Field(int16_t value, FieldId id) : value(value), id(id) {}
+  operator int16_t() const { return value; }
+  // The field of that record.
+  static Field of(const CaseRecord& record, FieldId id) { return {record.*field(id).number, id}; }
+};
+
 // The text of DiagString. Every assignment, also of an empty text or of the text it already holds,
 // tells the recorder which routine wrote it.
 class DiagText {
  public:
-  explicit DiagText(Recorder* const& recorder) : recorder_(recorder) {}
+  explicit DiagText(Recorder* recorder) : recorder_(recorder) {}
   DiagText(const DiagText&) = delete;
   DiagText& operator=(const DiagText&) = delete;
 
@@ -40,7 +55,7 @@ class DiagText {
     if (recorder_) recorder_->diagWritten();
   }
 
-  Recorder* const& recorder_;
+  Recorder* const recorder_;
   std::string text_;
 };
 
@@ -48,12 +63,13 @@ class DiagText {
 // share while it runs. It lives for one run only.
 class RunContext {
  public:
-  RunContext(const CaseRecord& record, ResultStore& store) : record(record), store(store) {}
+  RunContext(const CaseRecord& record, ResultStore& store, Recorder* recorder = nullptr)
+      : record(record), store(store), recorder(recorder) {}
 
   const CaseRecord& record;
   ResultStore& store;
 
-  Recorder* recorder = nullptr;   // takes down the explanation; none in an ordinary run
+  Recorder* const recorder;       // takes down the explanation; none in an ordinary run
   DiagText DiagString{recorder};  // the diagnosis line being built
   std::string augStr;             // the eye the routines name and dose: "RA", "LA", "BA", "bds." or empty
   int eyeIdx = RightEye;          // the eye a routine doses
@@ -88,10 +104,11 @@ class RunContext {
 // Marks an analysis routine at work, with the fields it reads, for as long as it lives.
 class RoutineScope {
  public:
-  RoutineScope(RunContext& ctx, const char* name, std::initializer_list<const int16_t*> fields = {}) : ctx_(ctx) {
+  RoutineScope(RunContext& ctx, const char* name, std::initializer_list<Field> fields = {}) : ctx_(ctx) {
     if (!ctx.recorder) return;
     ctx.recorder->enterRoutine(name);
-    for (const int16_t* field : fields) ctx.recorder->readField(*field);
+    for (const Field& field : fields)
+      if (field.id) ctx.recorder->readField(*field.id);
   }
   ~RoutineScope() {
     if (ctx_.recorder) ctx_.recorder->leaveRoutine();
@@ -107,7 +124,5 @@ class RoutineScope {
 void ausvar(RunContext& ctx);
 // Stores a line other than DiagString.
 void ausvar(RunContext& ctx, std::string text);
-
-using Field = const int16_t&;
 
 }  // namespace velaro

@@ -6,7 +6,7 @@ namespace velaro {
 bool IndicationRun::cycloStage() {
   stage("cyclo");
   if (passes("Zyklodeviation", cycloLimits())) {
-    zyklo(ctx_, r_.hdo, r_.hdu, r_.cdpp);
+    zyklo(ctx_, at(I::hdo), at(I::hdu), at(I::cdpp));
     ausvar(ctx_);
     ctx_.store.verticalConsidered = true;
     ctx_.store.diagnosisFound = true;

@@ -6,15 +6,15 @@ namespace velaro {
 void IndicationRun::headPostureStage() {
   stage("headPosture");
   if (passes("Kopfdrehung", magnitude(I::zhorz, Op::Greater, 9))) {
-    horzh(ctx_, r_.zhorz);
+    horzh(ctx_, at(I::zhorz));
     ausvar(ctx_);
   }
   if (passes("Kinnhebung oder -senkung", magnitude(I::zvert, Op::Greater, 9))) {
-    vertzh(ctx_, r_.zvert);
+    vertzh(ctx_, at(I::zvert));
     ausvar(ctx_);
   }
   if (passes("Kopfneigung", magnitude(I::zneig, Op::Greater, 9))) {
-    neigzh(ctx_, r_.zneig);
+    neigzh(ctx_, at(I::zneig));
     ausvar(ctx_);
   }
 }

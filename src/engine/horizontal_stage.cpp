@@ -38,13 +38,13 @@ void IndicationRun::incomitanceWithSmallPrimaryAngle() {
 }
 
 void IndicationRun::callEsopar() {
-  esopar(ctx_,
-         {r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd});
+  esopar(ctx_, {at(I::hdli), at(I::hdpp), at(I::hdre), at(I::vdli), at(I::vdpp), at(I::vdre), at(I::zhorz),
+                at(I::raabd), at(I::raadd), at(I::laabd), at(I::laadd)});
 }
 
 void IndicationRun::callExopar() {
-  exopar(ctx_,
-         {r_.hdli, r_.hdpp, r_.hdre, r_.vdli, r_.vdpp, r_.vdre, r_.zhorz, r_.raabd, r_.raadd, r_.laabd, r_.laadd});
+  exopar(ctx_, {at(I::hdli), at(I::hdpp), at(I::hdre), at(I::vdli), at(I::vdpp), at(I::vdre), at(I::zhorz),
+                at(I::raabd), at(I::raadd), at(I::laabd), at(I::laadd)});
 }
 
 void IndicationRun::exodeviation() {
@@ -55,7 +55,7 @@ void IndicationRun::exodeviation() {
     callExopar();
   } else {
     ctx_.DiagString = r_.nrc == "J" ? "Intermittierende Exotropie oder Exophorie" : "(Infantile) Exotropie";
-    exocom(ctx_, r_.hdpp, r_.hdn);
+    exocom(ctx_, at(I::hdpp), at(I::hdn));
   }
   ausvar(ctx_);
 }
@@ -72,7 +72,7 @@ void IndicationRun::esodeviation() {
       ctx_.DiagString = "(Infantile) Esotropie";
       if (group(DiagGroup::optLabET)) ctx_.DiagString += ", labile Esotropie";
     }
-    esocom(ctx_, r_.hdpp, r_.hdn);
+    esocom(ctx_, at(I::hdpp), at(I::hdn));
   } else {
     callEsopar();
   }

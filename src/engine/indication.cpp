@@ -103,9 +103,8 @@ IndicationResult run(const CaseRecord& record, bool hideLimitWarning, const std:
   std::optional<Recorder> recorder;
   if (explanation) recorder.emplace(record);
   {
-    RunContext ctx(record, store);
+    RunContext ctx(record, store, recorder ? &*recorder : nullptr);
     ctx.augStr = previousEye;
-    if (recorder) ctx.recorder = &*recorder;
     IndicationRun(ctx).analyse();
     store.augStr = ctx.augStr;
   }

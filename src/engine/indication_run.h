@@ -29,6 +29,8 @@ class IndicationRun {
 
   bool group(DiagGroup g) const { return r_.diagGroup == g; }
 
+  // A field as the routines read it.
+  Field at(I id) const { return Field::of(r_, id); }
   Condition is(I a, Op op, int limit) const { return {Quantity::of(r_, a), op, limit}; }
   Condition difference(I a, I b, Op op, int limit) const { return {Quantity::difference(r_, a, b), op, limit}; }
   Condition magnitude(I a, Op op, int limit) const { return {Quantity::magnitude(r_, a), op, limit}; }

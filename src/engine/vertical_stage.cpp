@@ -131,10 +131,10 @@ void IndicationRun::downshootWithVPattern(const Condition& left, const Condition
 // The right eye adducts in left gaze and abducts in right gaze, the left eye the other way round.
 ObliqueSide IndicationRun::obliqueSide(int eye) const {
   if (eye == RightEye)
-    return {r_.hdo,   r_.hdu,  r_.vdlio, r_.vdli, r_.vdliu, r_.vdpp,
-            r_.vdreo, r_.vdre, r_.vdreu, r_.cdpp, r_.zneig, r_.zvert};
-  return {r_.hdo,   r_.hdu,  r_.vdreo, r_.vdre, r_.vdreu, r_.vdpp,
-          r_.vdlio, r_.vdli, r_.vdliu, r_.cdpp, r_.zneig, r_.zvert};
+    return {at(I::hdo),   at(I::hdu),  at(I::vdlio), at(I::vdli), at(I::vdliu), at(I::vdpp),
+            at(I::vdreo), at(I::vdre), at(I::vdreu), at(I::cdpp), at(I::zneig), at(I::zvert)};
+  return {at(I::hdo),   at(I::hdu),  at(I::vdreo), at(I::vdre), at(I::vdreu), at(I::vdpp),
+          at(I::vdlio), at(I::vdli), at(I::vdliu), at(I::cdpp), at(I::zneig), at(I::zvert)};
 }
 
 void IndicationRun::verticalRectusStep() {
@@ -144,7 +144,8 @@ void IndicationRun::verticalRectusStep() {
             anyOf(signsAlike(I::vdpp, I::vdre), signsDiffer(I::vdre, I::vdli), magnitude(I::vdpp, Op::AtLeast, 3)),
             anyOf(signsDiffer(I::vdreu, I::vdliu), signsAlike(I::vdu, I::vdreu), magnitude(I::vdu, Op::AtLeast, 3)));
   if (decides("Vertikale Recti", consistent, " – stimmig", " – widersprüchlich oder zu klein")) {
-    vrvd(ctx_, {r_.vdo, r_.vdpp, r_.vdu, r_.cdpp, r_.raauf, r_.raabw, r_.laauf, r_.laabw, r_.zvert});
+    vrvd(ctx_, {at(I::vdo), at(I::vdpp), at(I::vdu), at(I::cdpp), at(I::raauf), at(I::raabw), at(I::laauf),
+                at(I::laabw), at(I::zvert)});
     ausvar(ctx_);
   } else {
     ausvar(ctx_, "Widersprüchliche Eingaben, zu kleine Winkel oder fehlende VD-Werte!");

@@ -47,7 +47,7 @@ void kexzStraight(RunContext& ctx, Field hdpp) {
 }  // namespace
 
 void esocom(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "esocom", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "esocom", {hdpp, hdn});
   // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
   // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
@@ -65,7 +65,7 @@ void esocom(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kkon(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "kkon", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "kkon", {hdpp, hdn});
   ctx.setEyeFromSqe();
   const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
@@ -92,7 +92,7 @@ void kkon(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kexz(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "kexz", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "kexz", {hdpp, hdn});
   ctx.augStr = "bds.";
   if (hdpp < 8)
     setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance, {"Fadenabstand"});
@@ -103,7 +103,7 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void rlfl(RunContext& ctx, Field hdpp) {
-  RoutineScope scope(ctx, "rlfl", {&hdpp});
+  RoutineScope scope(ctx, "rlfl", {hdpp});
   const float w = static_cast<float>(doseCurve(0.9, hdpp));
   ctx.step("w", {"D(0,9; #)", {static_cast<double>(hdpp)}}, w);
   setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0, {"w / 2"});

@@ -46,7 +46,7 @@ void distanceAngleLarger(RunContext& ctx, float h, double y) {
 }  // namespace
 
 void exocom(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "exocom", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "exocom", {hdpp, hdn});
   bool smallAngle = std::abs(hdpp) < kLargeAngle;
   // Exo angles are negative: hdn - hdpp > 0 means the larger angle at distance, the opposite of the
   // same test in the esodeviation file.
@@ -67,7 +67,7 @@ void exocom(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "kdiv", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "kdiv", {hdpp, hdn});
   ctx.setEyeFromSqe();
   float x = single(doseCurve(0.75, std::abs(hdpp)));
   double y = doseCurve(0.75, std::abs(hdpp - hdn));
@@ -90,7 +90,7 @@ void kdiv(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void dexz(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "dexz", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "dexz", {hdpp, hdn});
   ctx.setEyeFromSqe();
   if (hdn - hdpp <= 10) {
     double spread = std::abs(hdpp) + (hdn - hdpp) / 2.0;
@@ -109,7 +109,7 @@ void dexz(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void rmfl(RunContext& ctx, Field hdn) {
-  RoutineScope scope(ctx, "rmfl", {&hdn});
+  RoutineScope scope(ctx, "rmfl", {hdn});
   float w = single(doseCurve(0.7, std::abs(hdn)));
   ctx.step("w", {"D(0,7; #)", {static_cast<double>(std::abs(hdn))}}, w);
   setBothEyes(ctx, Table::Main, RectMedialis, single(w / 2.0), {"w / 2"});

@@ -115,9 +115,8 @@ void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pab
 }  // namespace
 
 void esopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(
-      ctx, "esopar",
-      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(ctx, "esopar",
+                     {f.hdli, f.hdpp, f.hdre, f.vdli, f.vdpp, f.vdre, f.wnd, f.raabd, f.raadd, f.laabd, f.laadd});
   ctx.DiagString.clear();
   ctx.store.diagnosisLines.restart();
   if (contradictorySides(ctx, f)) {
@@ -156,7 +155,7 @@ void nviba1(RunContext& ctx) {
 }
 
 void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
-  RoutineScope scope(ctx, "nviba2", {&hdpp, &raabd, &laabd});
+  RoutineScope scope(ctx, "nviba2", {hdpp, raabd, laabd});
   ctx.setEyeFromAugStr();
   const float s = static_cast<float>(0.65 * hdpp + 2);
   ctx.step("s", {"0,65 · # + 2", {static_cast<double>(hdpp)}}, s);
@@ -180,8 +179,8 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
 }
 
 void nviea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(
-      ctx, "nviea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(ctx, "nviea",
+                     {side.hdpp, side.vdpp, side.wnd, side.hdadd, side.vdadd, side.pabd, side.padd, side.npadd});
   ctx.setEyeFromAugStr();
   if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.eyeIdx);
   if (side.hdpp > 8 || side.pabd < 6) {
@@ -193,7 +192,7 @@ void nviea(RunContext& ctx, const EsoparSide& side) {
 }
 
 void duanetba(RunContext& ctx, Field hdpp) {
-  RoutineScope scope(ctx, "duanetba", {&hdpp});
+  RoutineScope scope(ctx, "duanetba", {hdpp});
   ctx.augStr = "bds.";
   const float q = static_cast<float>(0.7 * hdpp / 2);
   ctx.step("q", {"0,7 · # / 2", {static_cast<double>(hdpp)}}, q);
@@ -202,9 +201,8 @@ void duanetba(RunContext& ctx, Field hdpp) {
 }
 
 void duanetea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(
-      ctx, "duanetea",
-      {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(ctx, "duanetea",
+                     {side.hdpp, side.vdpp, side.wnd, side.hdadd, side.vdadd, side.pabd, side.padd, side.npadd});
   ctx.setEyeFromAugStr();
   const int eye = ctx.eyeIdx;
   if (side.hdadd < -10 || side.padd < 6) {

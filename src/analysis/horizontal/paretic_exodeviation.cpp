@@ -51,9 +51,8 @@ void operateOtherEye(RunContext& ctx, int angle, int padd, int npabd) {
 }  // namespace
 
 void exopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(
-      ctx, "exopar",
-      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(ctx, "exopar",
+                     {f.hdli, f.hdpp, f.hdre, f.vdli, f.vdpp, f.vdre, f.wnd, f.raabd, f.raadd, f.laabd, f.laadd});
   if (adductsNormally(f.raadd) && adductsNormally(f.laadd)) {
     ctx.DiagString = kNormalAdduction;
     ctx.store.diagnosisFound = true;
@@ -72,7 +71,7 @@ void exopar(RunContext& ctx, const HorizontalFindings& f) {
 }
 
 void niiiph(RunContext& ctx, Field hdpp, Field padd, Field npabd) {
-  RoutineScope scope(ctx, "niiiph", {&hdpp, &padd, &npabd});
+  RoutineScope scope(ctx, "niiiph", {hdpp, padd, npabd});
   ctx.setEyeFromAugStr();
   int angle = std::abs(hdpp);
   if (adductsNormally(padd)) {

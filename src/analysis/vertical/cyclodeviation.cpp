@@ -7,7 +7,7 @@
 namespace velaro {
 
 void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp) {
-  RoutineScope scope(ctx, "zyklo", {&hdo, &hdu, &zdpp});
+  RoutineScope scope(ctx, "zyklo", {hdo, hdu, zdpp});
   ctx.DiagString = "";
   // Signed: only an excyclodeviation is treated; an incyclodeviation ends the analysis without a finding.
   if (ctx.record.cdu > 15 || zdpp > 12) {
@@ -19,7 +19,7 @@ void zyklo(RunContext& ctx, Field hdo, Field hdu, Field zdpp) {
 }
 
 void nivba(RunContext& ctx, Field hdo, Field hdu, Field zdpp) {
-  RoutineScope scope(ctx, "nivba", {&hdo, &hdu, &zdpp});
+  RoutineScope scope(ctx, "nivba", {hdo, hdu, zdpp});
   double factor = 1.1;
   if (hdu - hdo >= 7) {
     // A V pattern: stronger dose and both medial recti shifted down.

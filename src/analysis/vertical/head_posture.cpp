@@ -11,7 +11,7 @@ double squared(int z) { return static_cast<double>(z) * z; }
 }  // namespace
 
 void horzh(RunContext& ctx, Field zwh) {
-  RoutineScope scope(ctx, "horzh", {&zwh});
+  RoutineScope scope(ctx, "horzh", {zwh});
   const int z = zwh;
   ctx.DiagString = "Horizontale Blicklähmung oder Nystagmus";
   double t = 0.5 + 0.749 * std::abs(z) - 0.00881 * squared(z);
@@ -31,7 +31,7 @@ void horzh(RunContext& ctx, Field zwh) {
 }
 
 void vertzh(RunContext& ctx, Field zwh) {
-  RoutineScope scope(ctx, "vertzh", {&zwh});
+  RoutineScope scope(ctx, "vertzh", {zwh});
   const int z = zwh;
   ctx.DiagString = "Vertikale Blickparese oder Nystagmus";
   float d = static_cast<float>(0.625 * std::abs(z) - 0.0063 * squared(z));
@@ -51,7 +51,7 @@ void vertzh(RunContext& ctx, Field zwh) {
 }
 
 void neigzh(RunContext& ctx, Field zwh) {
-  RoutineScope scope(ctx, "neigzh", {&zwh});
+  RoutineScope scope(ctx, "neigzh", {zwh});
   const int z = zwh;
   ctx.DiagString = "Kopfneigung (keine Parese)";
   ctx.augStr = "bds.";

@@ -76,7 +76,7 @@ void operateBothObliques(RunContext& ctx, int16_t vdadd, int16_t zdpp) {
 }  // namespace
 
 void dissvd(RunContext& ctx, Field hdo, Field hdu) {
-  RoutineScope scope(ctx, "dissvd", {&hdo, &hdu});
+  RoutineScope scope(ctx, "dissvd", {hdo, hdu});
   ctx.setEyeFromAugStr();
   if (hdo - hdu > 8) {
     setBothEyes(ctx, Table::Main, OblSuperior, kMarker);
@@ -88,8 +88,8 @@ void dissvd(RunContext& ctx, Field hdo, Field hdu) {
 
 void surso(RunContext& ctx, const ObliqueSide& eye) {
   RoutineScope scope(ctx, "surso",
-                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
-                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+                     {eye.hdo, eye.hdu, eye.vdaddo, eye.vdadd, eye.vdaddu, eye.vdpp, eye.vdabdo, eye.vdabd, eye.vdabdu,
+                      eye.zdpp, eye.neig, eye.vert});
   ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
@@ -112,8 +112,8 @@ void surso(RunContext& ctx, const ObliqueSide& eye) {
 
 void deorso(RunContext& ctx, const ObliqueSide& eye) {
   RoutineScope scope(ctx, "deorso",
-                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
-                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+                     {eye.hdo, eye.hdu, eye.vdaddo, eye.vdadd, eye.vdaddu, eye.vdpp, eye.vdabdo, eye.vdabd, eye.vdabdu,
+                      eye.zdpp, eye.neig, eye.vert});
   ctx.setEyeFromAugStr();
   const int a = magnitude(eye.vdadd);
   if (a < 5) {
@@ -134,8 +134,8 @@ void deorso(RunContext& ctx, const ObliqueSide& eye) {
 
 void nivea(RunContext& ctx, const ObliqueSide& eye) {
   RoutineScope scope(ctx, "nivea",
-                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
-                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+                     {eye.hdo, eye.hdu, eye.vdaddo, eye.vdadd, eye.vdaddu, eye.vdpp, eye.vdabdo, eye.vdabd, eye.vdabdu,
+                      eye.zdpp, eye.neig, eye.vert});
   ctx.setEyeFromAugStr();
   if (eye.zdpp <= 0 || (eye.vert >= 0 && eye.neig == 0))
     ctx.DiagString = "Obl. superior-Parese ohne stimmige Kopfneigung, Kinnsenkung oder Zyklotropie!";

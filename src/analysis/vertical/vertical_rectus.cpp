@@ -135,7 +135,7 @@ void excursionsReduced(RunContext& ctx, Field vdo, Field vdpp, Field vdu, int af
 }  // namespace
 
 void vrvd(RunContext& ctx, const VerticalFindings& f) {
-  RoutineScope scope(ctx, "vrvd", {&f.vdo, &f.vdpp, &f.vdu, &f.zdpp, &f.raauf, &f.raabw, &f.laauf, &f.laabw, &f.zwh});
+  RoutineScope scope(ctx, "vrvd", {f.vdo, f.vdpp, f.vdu, f.zdpp, f.raauf, f.raabw, f.laauf, f.laabw, f.zwh});
   ctx.DiagString = "";
   bool excursionsNormal = f.raauf > 5 && f.raabw > 8 && f.laauf > 5 && f.laabw > 8;
   if (excursionsNormal && sgn(f.vdo) == sgn(f.vdu) && ctx.group() != DiagGroup::optParese) {
@@ -160,7 +160,7 @@ void vrvd(RunContext& ctx, const VerticalFindings& f) {
 }
 
 void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu) {
-  RoutineScope scope(ctx, "assvd", {&avdo, &avd, &avdu});
+  RoutineScope scope(ctx, "assvd", {avdo, avd, avdu});
   int a = std::abs(avd);
   ctx.augStr = avd < 0 ? "LA" : "RA";
   ctx.setEyeFromAugStr();
@@ -178,9 +178,8 @@ void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu) {
 }
 
 void niiipv(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "niiipv",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "niiipv",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   ctx.setEyeFromAugStr();
   if (sgn(side.vdo) != sgn(side.vdu)) {
     ctx.DiagString += kLineBreak + std::string("=> Blowout-Fraktur oder restriktiver Strabismus") + " " + ctx.augStr;
@@ -193,9 +192,8 @@ void niiipv(RunContext& ctx, const RectusSide& side) {
 }
 
 void blowout(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "blowout",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "blowout",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   if (std::abs(side.vdpp) <= 5)
     fellowEyeSuture(ctx, side);
   else
@@ -204,9 +202,8 @@ void blowout(RunContext& ctx, const RectusSide& side) {
 }
 
 void niiipeo(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "niiipeo",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "niiipeo",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   int affected = eyeOf(ctx.augStr);
   if (side.psenk > 5 && side.pheb > 3)
     excursionsPreserved(ctx, side.vdo, side.vdpp, side.vdu, affected);
