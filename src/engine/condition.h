@@ -226,6 +226,21 @@ Not<Part> notThat(Part part) {
   return {part};
 }
 
+// A part of a gate made only when it is asked: a gate whose first parts fail reads no more fields.
+template <typename Make>
+struct Later {
+  Make make;
+  bool holds() const { return make().holds(); }
+  void describe(std::string& text, Naming naming) const { make().describe(text, naming); }
+  void read(FieldReads& reads) const { make().read(reads); }
+  static constexpr bool kComposite = decltype(make())::kComposite;
+};
+
+template <typename Make>
+Later<Make> later(Make make) {
+  return {make};
+}
+
 template <typename Gate>
 std::string description(const Gate& gate, Naming naming) {
   std::string text;

@@ -82,9 +82,10 @@ void IndicationRun::obliqueGate(const Shoot& shoot) {
   const Condition left = shootTest(shoot, Quantity::of(r_, I::vdli), Op::Greater, 3);
   const Ratio ratioRL{"# / #", vdRatioRL_, I::vdre, I::vdli, Op::AtLeast, 2};
   const Ratio ratioLR{"# / # gerundet", static_cast<double>(vdRatioLR_), I::vdli, I::vdre, Op::AtLeast, 2};
-  const auto possible = allOf(anyOf(allOf(right, anyOf(ratioRL, signsDiffer(I::vdre, I::vdli), vdppSmall())),
-                                    allOf(left, anyOf(signsDiffer(I::vdre, I::vdli), ratioLR, vdppSmall()))),
-                              notThat(verticalRectusTest()), excursionsSufficient());
+  const auto possible =
+      allOf(anyOf(allOf(right, anyOf(ratioRL, signsDiffer(I::vdre, I::vdli), vdppSmall())),
+                  allOf(left, anyOf(signsDiffer(I::vdre, I::vdli), ratioLR, vdppSmall()))),
+            notThat(later([this] { return verticalRectusTest(); })), later([this] { return excursionsSufficient(); }));
   if (!passes(shoot.gate, possible)) return;
   if (shoot.sign < 0 && passes("V-Symptom widerspricht", difference(I::hdu, I::hdo, Op::Greater, 3)))
     return downshootWithVPattern(left, right);
