@@ -25,15 +25,16 @@ inline int otherEye(int eye) { return eye == RightEye ? LeftEye : RightEye; }
 // The fellow eye's designation: "LA" for "RA", else "RA".
 inline std::string otherEyeName(const std::string& eye) { return eye == "RA" ? "LA" : "RA"; }
 
-inline void setBothEyes(RunContext& ctx, Table table, int muscle, double amount) {
-  ctx.setDose(table, muscle, RightEye, amount);
-  ctx.setDose(table, muscle, LeftEye, amount);
+inline void setBothEyes(RunContext& ctx, Table table, int muscle, double amount, const Formula& formula = {}) {
+  ctx.setDose(table, muscle, RightEye, amount, formula);
+  ctx.setDose(table, muscle, LeftEye, amount, formula);
 }
 
 // Lateral and medial rectus of one eye; a positive amount plicates, a negative one recesses.
-inline void setHorizontalPair(RunContext& ctx, int eye, double lateralis, double medialis) {
-  ctx.setDose(Table::Main, RectLateralis, eye, lateralis);
-  ctx.setDose(Table::Main, RectMedialis, eye, medialis);
+inline void setHorizontalPair(RunContext& ctx, int eye, double lateralis, double medialis,
+                              const Formula& lateralisFormula = {}, const Formula& medialisFormula = {}) {
+  ctx.setDose(Table::Main, RectLateralis, eye, lateralis, lateralisFormula);
+  ctx.setDose(Table::Main, RectMedialis, eye, medialis, medialisFormula);
 }
 
 }  // namespace velaro

@@ -1,26 +1,52 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "casedata/field_catalogue.h"
 #include "casedata/result_store.h"
 
 namespace velaro {
 
 // A case field and the value a comparison or a routine read.
 struct Finding {
-  std::string field;
+  FieldId field;
   int value = 0;
   bool operator==(const Finding&) const = default;
 };
 
-// One evaluation of the dose curve D(k, a) = k * a^(1 - a/250).
-struct CurveUse {
-  double k = 0;
-  double a = 0;
-  double value = 0;
-  bool operator==(const CurveUse&) const = default;
+// A comparison of the driver or a routine with the values compared, naming the fields by their
+// field names for the command and by their German labels for the window and the report.
+struct Decision {
+  std::string names;
+  std::string words;
+};
+
+// A formula as a routine computes it: "#" stands for each argument in turn ("D(#; #) / 2").
+struct Formula {
+  const char* text = nullptr;
+  std::array<double, 3> args{};
+  bool operator==(const Formula&) const = default;
+};
+
+// One intermediate value a routine computed, reported as it computed it: "h = D(0,75; 20) / 2 = 5,9017".
+struct DerivationStep {
+  const char* name;
+  Formula formula;
+  double value;
+  bool operator==(const DerivationStep&) const = default;
+};
+
+// One write of a dose cell: the routine at work, the values it had computed and the formula of the
+// amount it wrote (none where it names none).
+struct CellWrite {
+  std::string routine;
+  std::vector<DerivationStep> steps;
+  Formula formula;
+  double amount;  // the amount written, or added
+  bool added;
 };
 
 // Why one diagnosis line came about.
@@ -29,7 +55,7 @@ struct LineReason {
   std::string text;
   std::string stage;    // horizontal, vertical, patterns, cyclo or headPosture
   std::string routine;  // innermost routine at the last write of the text, or Indication
-  std::string decision;
+  Decision decision;
   std::vector<Finding> findings;
 };
 
@@ -39,10 +65,12 @@ struct CellReason {
   int muscle = 0;
   int eye = 0;
   std::vector<std::string> routines;  // innermost at each write, in the order of their first write
-  std::string derivation;
+  std::string derivation;             // routines by their names, for the command
+  std::string derivationWords;        // routines by their German meaning, for the window and the report
   float raw = 0;
   int axialLength = 24;
   double scaled = 0;  // raw x axial length / 24, before rounding
+  float rounded = 0;  // to half millimetres, before a small amount is dropped
   float final = 0;
   bool special = false;
   bool dropped = false;

@@ -85,6 +85,7 @@ struct FieldSpec {
   FieldId id;
   std::string_view name;     // the record's field name, as the command line writes it
   std::string_view boxName;  // the working window's box
+  std::string_view label;    // the field in German words, as the window's tooltip names it
   FieldFamily family;
   FieldLimits limits;
   std::string_view defaultText;           // the box's text at load and after "Neue Daten"
@@ -149,68 +150,72 @@ constexpr NumberRules numberRules(F family) {
   }
 }
 
-constexpr FieldSpec number(I id, std::string_view name, std::string_view box, F family, int16_t R::*member) {
+using Words = std::string_view;
+
+constexpr FieldSpec number(I id, Words name, Words box, Words label, F family, int16_t R::*member) {
   const NumberRules rules = numberRules(family);
-  return {id, name, box, family, rules.limits, rules.defaultText, rules.defaultValue, rules.refusal, member};
+  return {id, name, box, label, family, rules.limits, rules.defaultText, rules.defaultValue, rules.refusal, member};
 }
 
-constexpr FieldSpec letter(I id, std::string_view name, std::string_view box, F family, std::string_view letters,
-                           std::string_view defaultText, std::string_view refusal, std::string R::*member) {
-  return {id, name, box, family, {.keyLength = 1, .letters = letters}, defaultText, 0, refusal, nullptr, member};
+constexpr FieldSpec letter(I id, Words name, Words box, Words label, F family, Words letters, Words defaultText,
+                           Words refusal, std::string R::*member) {
+  return {id, name, box, label, family, {.keyLength = 1, .letters = letters}, defaultText, 0, refusal, nullptr, member};
 }
 
-constexpr FieldSpec patient(I id, std::string_view name, std::string_view box, F family, int textLength,
-                            std::string_view defaultText, std::string_view refusal, std::string R::*member) {
-  return {id, name, box, family, {.textLength = textLength}, defaultText, 0, refusal, nullptr, member};
+constexpr FieldSpec patient(I id, Words name, Words box, Words label, F family, int textLength, Words defaultText,
+                            Words refusal, std::string R::*member) {
+  return {id, name, box, label, family, {.textLength = textLength}, defaultText, 0, refusal, nullptr, member};
 }
 
-constexpr FieldSpec date(I id, std::string_view name, std::string_view box, std::optional<Date> R::*member) {
-  return {id, name, box, F::Date, {}, kDatePrompt, 0, kDateRefusal, nullptr, nullptr, member};
+constexpr FieldSpec date(I id, Words name, Words box, Words label, std::optional<Date> R::*member) {
+  return {id, name, box, label, F::Date, {}, kDatePrompt, 0, kDateRefusal, nullptr, nullptr, member};
 }
 
 inline constexpr std::array<FieldSpec, kFieldCount> kFieldTable = {{
-    number(I::hdlio, "hdlio", "txtHDLIO", F::Angle, &R::hdlio),
-    number(I::vdlio, "vdlio", "txtVDLIO", F::Angle, &R::vdlio),
-    number(I::hdo, "hdo", "txtHDO", F::Angle, &R::hdo),
-    number(I::vdo, "vdo", "txtVDO", F::Angle, &R::vdo),
-    number(I::cdo, "cdo", "txtCDO", F::Cyclo, &R::cdo),
-    number(I::hdreo, "hdreo", "txtHDREO", F::Angle, &R::hdreo),
-    number(I::vdreo, "vdreo", "txtVDREO", F::Angle, &R::vdreo),
-    number(I::hdli, "hdli", "txtHDLI", F::Angle, &R::hdli),
-    number(I::vdli, "vdli", "txtVDLI", F::Angle, &R::vdli),
-    number(I::hdpp, "hdpp", "txtHDPP", F::Angle, &R::hdpp),
-    number(I::vdpp, "vdpp", "txtVDPP", F::Angle, &R::vdpp),
-    number(I::cdpp, "cdpp", "txtCDPP", F::Cyclo, &R::cdpp),
-    number(I::hdre, "hdre", "txtHDRE", F::Angle, &R::hdre),
-    number(I::vdre, "vdre", "txtVDRE", F::Angle, &R::vdre),
-    number(I::hdliu, "hdliu", "txtHDLIU", F::Angle, &R::hdliu),
-    number(I::vdliu, "vdliu", "txtVDLIU", F::Angle, &R::vdliu),
-    number(I::hdu, "hdu", "txtHDU", F::Angle, &R::hdu),
-    number(I::vdu, "vdu", "txtVDU", F::Angle, &R::vdu),
-    number(I::cdu, "cdu", "txtCDU", F::Cyclo, &R::cdu),
-    number(I::hdreu, "hdreu", "txtHDREU", F::Angle, &R::hdreu),
-    number(I::vdreu, "vdreu", "txtVDREU", F::Angle, &R::vdreu),
-    number(I::hdn, "hdn", "txtHDN", F::Near, &R::hdn),
-    number(I::alra, "alra", "txtALRA", F::AxialLength, &R::alra),
-    number(I::alla, "alla", "txtALLA", F::AxialLength, &R::alla),
-    letter(I::nrc, "nrc", "txtNRC", F::Nrc, "JN", "N", "Bitte nur (J)a oder (N)ein eingeben!", &R::nrc),
-    letter(I::sqe, "sqe", "txtSQE", F::Sqe, "RLB", "R", "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!", &R::sqe),
-    number(I::raauf, "raauf", "txtRAAUF", F::Elevation, &R::raauf),
-    number(I::laauf, "laauf", "txtLAAUF", F::Elevation, &R::laauf),
-    number(I::raabw, "raabw", "txtRAABW", F::Excursion, &R::raabw),
-    number(I::laabw, "laabw", "txtLAABW", F::Excursion, &R::laabw),
-    number(I::raabd, "raabd", "txtRAABD", F::Excursion, &R::raabd),
-    number(I::raadd, "raadd", "txtRAADD", F::Excursion, &R::raadd),
-    number(I::laabd, "laabd", "txtLAABD", F::Excursion, &R::laabd),
-    number(I::laadd, "laadd", "txtLAADD", F::Excursion, &R::laadd),
-    number(I::zhorz, "zhorz", "txtZHORZ", F::HeadPosture, &R::zhorz),
-    number(I::zneig, "zneig", "txtZNEIG", F::HeadPosture, &R::zneig),
-    number(I::zvert, "zvert", "txtZVERT", F::HeadPosture, &R::zvert),
-    patient(I::name, "name", "txtName", F::Surname, 30, "Name", "Input must not exceed 30 characters!", &R::name),
-    patient(I::firstname, "firstname", "txtFirstname", F::FirstName, 20, "Vorname",
+    number(I::hdlio, "hdlio", "txtHDLIO", "HD Linksaufblick", F::Angle, &R::hdlio),
+    number(I::vdlio, "vdlio", "txtVDLIO", "VD Linksaufblick", F::Angle, &R::vdlio),
+    number(I::hdo, "hdo", "txtHDO", "HD Aufblick", F::Angle, &R::hdo),
+    number(I::vdo, "vdo", "txtVDO", "VD Aufblick", F::Angle, &R::vdo),
+    number(I::cdo, "cdo", "txtCDO", "ZD Aufblick", F::Cyclo, &R::cdo),
+    number(I::hdreo, "hdreo", "txtHDREO", "HD Rechtsaufblick", F::Angle, &R::hdreo),
+    number(I::vdreo, "vdreo", "txtVDREO", "VD Rechtsaufblick", F::Angle, &R::vdreo),
+    number(I::hdli, "hdli", "txtHDLI", "HD Linksblick", F::Angle, &R::hdli),
+    number(I::vdli, "vdli", "txtVDLI", "VD Linksblick", F::Angle, &R::vdli),
+    number(I::hdpp, "hdpp", "txtHDPP", "HD Primärposition", F::Angle, &R::hdpp),
+    number(I::vdpp, "vdpp", "txtVDPP", "VD Primärposition", F::Angle, &R::vdpp),
+    number(I::cdpp, "cdpp", "txtCDPP", "ZD Primärposition", F::Cyclo, &R::cdpp),
+    number(I::hdre, "hdre", "txtHDRE", "HD Rechtsblick", F::Angle, &R::hdre),
+    number(I::vdre, "vdre", "txtVDRE", "VD Rechtsblick", F::Angle, &R::vdre),
+    number(I::hdliu, "hdliu", "txtHDLIU", "HD Linksabblick", F::Angle, &R::hdliu),
+    number(I::vdliu, "vdliu", "txtVDLIU", "VD Linksabblick", F::Angle, &R::vdliu),
+    number(I::hdu, "hdu", "txtHDU", "HD Abblick", F::Angle, &R::hdu),
+    number(I::vdu, "vdu", "txtVDU", "VD Abblick", F::Angle, &R::vdu),
+    number(I::cdu, "cdu", "txtCDU", "ZD Abblick", F::Cyclo, &R::cdu),
+    number(I::hdreu, "hdreu", "txtHDREU", "HD Rechtsabblick", F::Angle, &R::hdreu),
+    number(I::vdreu, "vdreu", "txtVDREU", "VD Rechtsabblick", F::Angle, &R::vdreu),
+    number(I::hdn, "hdn", "txtHDN", "HD Nähe", F::Near, &R::hdn),
+    number(I::alra, "alra", "txtALRA", "Achsenlänge rechtes Auge", F::AxialLength, &R::alra),
+    number(I::alla, "alla", "txtALLA", "Achsenlänge linkes Auge", F::AxialLength, &R::alla),
+    letter(I::nrc, "nrc", "txtNRC", "NRK", F::Nrc, "JN", "N", "Bitte nur (J)a oder (N)ein eingeben!", &R::nrc),
+    letter(I::sqe, "sqe", "txtSQE", "Schielauge", F::Sqe, "RLB", "R",
+           "Bitte nur (R)echts, (L)inks oder (B)eide eingeben!", &R::sqe),
+    number(I::raauf, "raauf", "txtRAAUF", "Hebung rechtes Auge", F::Elevation, &R::raauf),
+    number(I::laauf, "laauf", "txtLAAUF", "Hebung linkes Auge", F::Elevation, &R::laauf),
+    number(I::raabw, "raabw", "txtRAABW", "Senkung rechtes Auge", F::Excursion, &R::raabw),
+    number(I::laabw, "laabw", "txtLAABW", "Senkung linkes Auge", F::Excursion, &R::laabw),
+    number(I::raabd, "raabd", "txtRAABD", "Abduktion rechtes Auge", F::Excursion, &R::raabd),
+    number(I::raadd, "raadd", "txtRAADD", "Adduktion rechtes Auge", F::Excursion, &R::raadd),
+    number(I::laabd, "laabd", "txtLAABD", "Abduktion linkes Auge", F::Excursion, &R::laabd),
+    number(I::laadd, "laadd", "txtLAADD", "Adduktion linkes Auge", F::Excursion, &R::laadd),
+    number(I::zhorz, "zhorz", "txtZHORZ", "Kopfdrehung", F::HeadPosture, &R::zhorz),
+    number(I::zneig, "zneig", "txtZNEIG", "Kopfneigung", F::HeadPosture, &R::zneig),
+    number(I::zvert, "zvert", "txtZVERT", "Kinnhebung/-senkung", F::HeadPosture, &R::zvert),
+    patient(I::name, "name", "txtName", "Patientenname", F::Surname, 30, "Name", "Input must not exceed 30 characters!",
+            &R::name),
+    patient(I::firstname, "firstname", "txtFirstname", "Patientenvorname", F::FirstName, 20, "Vorname",
             "Bitte nicht mehr als 20 Zeichen eingeben!", &R::firstname),
-    date(I::dobirth, "dobirth", "txtDoBirth", &R::dobirth),
-    date(I::doexam, "doexam", "txtDoExam", &R::doexam),
+    date(I::dobirth, "dobirth", "txtDoBirth", "Geburtsdatum", &R::dobirth),
+    date(I::doexam, "doexam", "txtDoExam", "Untersuchungsdatum", &R::doexam),
 }};
 
 constexpr bool inIdOrder() {

@@ -6,25 +6,15 @@
 
 namespace velaro {
 
-Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", "", {}, {}}); }
+Recorder::Recorder(const CaseRecord& record) : record_(record) { frames_.push_back({"Indication", {}, {}}); }
 
-void Recorder::noteDiagChange(const std::string& diagString) {
-  Frame& top = frames_.back();
-  if (top.diagSnapshot == diagString) return;
-  lastWriter_ = top.name;
-  top.diagSnapshot = diagString;
-}
+void Recorder::diagWritten() { lastWriter_ = frames_.back().name; }
 
-void Recorder::enterRoutine(const char* name, const std::string& diagString) {
-  noteDiagChange(diagString);
-  frames_.push_back({name, diagString, {}, {}});
-}
+void Recorder::enterRoutine(const char* name) { frames_.push_back({name, {}, {}}); }
 
-void Recorder::leaveRoutine(const std::string& diagString) {
-  noteDiagChange(diagString);
+void Recorder::leaveRoutine() {
   Frame left = std::move(frames_.back());
   frames_.pop_back();
-  frames_.back().diagSnapshot = diagString;
   for (const Finding& f : left.findings) addOnce(pendingFindings_, f);
 }
 
@@ -38,23 +28,19 @@ void Recorder::enterStage(const char* stage) {
   pendingFindings_.clear();
 }
 
-void Recorder::decide(std::string text) { pendingDecisions_.push_back(std::move(text)); }
+void Recorder::decide(Decision decision) { pendingDecisions_.push_back(std::move(decision)); }
 
-void Recorder::decideStages(std::string text) {
-  stageChoice_.push_back(text);
-  pendingDecisions_.push_back(std::move(text));
+void Recorder::decideStages(Decision decision) {
+  stageChoice_.push_back(decision);
+  pendingDecisions_.push_back(std::move(decision));
 }
 
-void Recorder::readField(const int16_t& field) {
-  for (const FieldSpec& spec : fieldCatalogue()) {
-    if (spec.number && &(record_.*spec.number) == &field) {
-      const Finding finding{std::string(spec.name), field};
-      // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
-      if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
-      addOnce(pendingFindings_, finding);
-      return;
-    }
-  }
+void Recorder::readField(FieldId id) {
+  const FieldSpec& spec = velaro::field(id);
+  const Finding finding{id, record_.*spec.number};
+  // The driver's own reads explain only the line they lead to; a routine's explain its cells too.
+  if (frames_.size() > 1) addOnce(frames_.back().findings, finding);
+  addOnce(pendingFindings_, finding);
 }
 
 Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye) {
@@ -65,35 +51,36 @@ const Recorder::CellWriters& Recorder::writers(Table table, int muscle, int eye)
   return const_cast<Recorder*>(this)->writers(table, muscle, eye);
 }
 
-void Recorder::cellWritten(Table table, int muscle, int eye) {
+void Recorder::cellWritten(Table table, int muscle, int eye, const Formula& formula, double amount, bool added) {
   CellWriters& cell = writers(table, muscle, eye);
   const Frame& top = frames_.back();
   if (std::find(cell.routines.begin(), cell.routines.end(), top.name) == cell.routines.end())
     cell.routines.push_back(top.name);
-  for (const Finding& f : top.findings) addOnce(cell.findings, f);
-  for (const CurveUse& c : top.curves)
-    if (std::find(cell.curves.begin(), cell.curves.end(), c) == cell.curves.end()) cell.curves.push_back(c);
+  cell.writes.push_back({top.name, top.steps, formula, amount, added});
 }
 
-void Recorder::curveUsed(double k, double a, double value) { frames_.back().curves.push_back({k, a, value}); }
+void Recorder::stepComputed(const char* name, const Formula& formula, double value) {
+  frames_.back().steps.push_back({name, formula, value});
+}
 
-const std::vector<CurveUse>& Recorder::cellCurves(Table table, int muscle, int eye) const {
-  return writers(table, muscle, eye).curves;
+const std::vector<CellWrite>& Recorder::cellWrites(Table table, int muscle, int eye) const {
+  return writers(table, muscle, eye).writes;
 }
 
 const std::vector<std::string>& Recorder::cellRoutines(Table table, int muscle, int eye) const {
   return writers(table, muscle, eye).routines;
 }
 
-const std::vector<Finding>& Recorder::cellFindings(Table table, int muscle, int eye) const {
-  return writers(table, muscle, eye).findings;
-}
-
-void Recorder::lineStored(int slot, const std::string& text, const std::string& diagString, bool fromDiagString) {
-  noteDiagChange(diagString);
-  LineReason line{slot, text, stage_, fromDiagString ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
-  for (const std::string& d : pendingDecisions_) line.decision += (line.decision.empty() ? "" : "; ") + d;
-  if (line.decision.empty()) line.decision = "keine weitere Prüfung";
+void Recorder::lineStored(int slot, const std::string& text, bool fromDiagString) {
+  const bool byDriver = frames_.size() == 1;
+  LineReason line{
+      slot, text, stage_, fromDiagString && byDriver ? lastWriter_ : frames_.back().name, {}, pendingFindings_};
+  for (const Decision& d : pendingDecisions_) {
+    const char* separator = line.decision.names.empty() ? "" : "; ";
+    line.decision.names += separator + d.names;
+    line.decision.words += separator + d.words;
+  }
+  if (line.decision.names.empty()) line.decision = {"keine weitere Prüfung", "keine weitere Prüfung"};
   for (size_t i = 1; i < frames_.size(); ++i)
     for (const Finding& finding : frames_[i].findings) addOnce(line.findings, finding);
   pendingDecisions_.clear();

@@ -7,13 +7,13 @@ namespace {
 void store(RunContext& ctx, std::string text, bool fromDiagString) {
   LineList& lines = ctx.store.diagnosisLines;
   const int slot = lines.next();
-  if (ctx.recorder && slot <= kLineSlots) ctx.recorder->lineStored(slot, text, ctx.DiagString, fromDiagString);
+  if (ctx.recorder && slot <= kLineSlots) ctx.recorder->lineStored(slot, text, fromDiagString);
   lines.add(std::move(text));
 }
 
 }  // namespace
 
-void ausvar(RunContext& ctx) { store(ctx, ctx.DiagString, true); }
+void ausvar(RunContext& ctx) { store(ctx, ctx.DiagString.str(), true); }
 
 void ausvar(RunContext& ctx, std::string text) { store(ctx, std::move(text), false); }
 

@@ -15,11 +15,11 @@ void writeLine(Writer& w, const LineReason& l) {
   w.key("routine");
   w.string(l.routine);
   w.key("decision");
-  w.string(l.decision);
+  w.string(l.decision.names);
   w.key("findings");
   w.open('{');
   for (const Finding& f : l.findings) {
-    w.key(f.field);
+    w.key(field(f.field).name);
     w.integer(f.value);
   }
   w.close('}');

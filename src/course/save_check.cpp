@@ -46,7 +46,7 @@ std::string changedFieldLabel(const std::string& name) {
   if (name == "result") return "Indikationsvorschlag";
   if (name == "nrc") return "NRK";
   if (name == "sqe") return "Schielauge";
-  if (const FieldSpec* spec = fieldByName(name)) return windowFieldName(spec->id);
+  if (const FieldSpec* spec = fieldByName(name)) return std::string(spec->label);
   return name;
 }
 

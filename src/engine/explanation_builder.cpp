@@ -4,40 +4,64 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "engine/condition.h"
 #include "engine/dose_finishing.h"
 #include "engine/explanation_text.h"
+#include "engine/routine_words.h"
 
 namespace velaro {
 
 namespace {
 
-std::string inputs(const std::vector<Finding>& findings) {
+std::string routineName(const std::string& routine, Naming naming) {
+  return naming == Naming::Names ? routine : routineWords(routine);
+}
+
+std::string joined(const std::vector<std::string>& routines, Naming naming) {
   std::string text;
-  for (const Finding& f : findings) text += (text.empty() ? "" : ", ") + val(f.field.c_str(), f.value);
+  for (const std::string& r : routines) text += (text.empty() ? "" : ", ") + routineName(r, naming);
   return text;
 }
 
-std::string joined(const std::vector<std::string>& names) {
+// The formula with its arguments put in, "#" standing for each in turn.
+std::string formulaText(const Formula& f) {
   std::string text;
-  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  std::size_t arg = 0;
+  for (const char* c = f.text; *c; ++c)
+    if (*c == '#' && arg < f.args.size())
+      text += amount(f.args[arg++]);
+    else
+      text += *c;
   return text;
 }
 
-std::string curves(const std::vector<CurveUse>& uses) {
-  std::string text = " mit der Dosiskurve D(k; a) = k · a^(1 − a/250):";
-  for (size_t i = 0; i < uses.size(); ++i)
-    text += std::string(i ? "," : "") + " D(" + amount(uses[i].k) + "; " + amount(uses[i].a) +
-            ") = " + amount(uses[i].value);
+// Each write with the values its routine had computed, each value once: "kkon: h = D(0,75; 20) / 2 =
+// 5,9017; y = D(0,75; 5) = 3,6312; h − y/4 = 4,9939 mm".
+std::string writesText(const std::vector<CellWrite>& writes, Naming naming) {
+  std::string text, routine;
+  std::vector<DerivationStep> shown;
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    const CellWrite& w = writes[i];
+    std::string part = w.routine == routine ? "" : routineName(w.routine, naming) + ": ";
+    routine = w.routine;
+    for (const DerivationStep& step : w.steps) {
+      if (std::find(shown.begin(), shown.end(), step) != shown.end()) continue;
+      shown.push_back(step);
+      part += std::string(step.name) + " = " + formulaText(step.formula) + " = " + amount(step.value) + "; ";
+    }
+    if (w.added && i > 0) part += "+ ";
+    if (w.formula.text) part += formulaText(w.formula) + " = ";
+    text += (text.empty() ? "" : "; ") + part + amount(w.amount) + " mm";
+  }
   return text;
 }
 
-std::string derivation(const CellReason& c, const std::vector<Finding>& findings, const std::vector<CurveUse>& uses) {
-  std::string text = joined(c.routines);
-  if (!findings.empty()) text += " aus " + inputs(findings);
-  if (!uses.empty()) text += curves(uses);
-  if (c.special) return text + ": Sondereingriff ohne Menge (Markierung 99), nicht skaliert";
-  text += ": roh " + amount(c.raw) + " mm; × Achsenlänge " + std::to_string(c.axialLength) +
-          " / 24 = " + amount(c.scaled) + " mm; auf 0,5 mm gerundet " + finishedAmount(c.final) + " mm";
+std::string derivation(const CellReason& c, const std::vector<CellWrite>& writes, Naming naming) {
+  if (c.special) return joined(c.routines, naming) + ": Sonderoperation ohne Maß, nicht skaliert";
+  std::string text = writesText(writes, naming);
+  if (writes.size() > 1) text += "; roh " + amount(c.raw) + " mm";
+  text += "; × Achsenlänge " + std::to_string(c.axialLength) + " / 24 = " + amount(c.scaled) +
+          " mm; auf 0,5 mm gerundet " + finishedAmount(c.rounded) + " mm";
   if (c.dropped) text += " (unter " + amount(kSmallestAmount) + " mm: entfällt)";
   if (c.overLimit) text += " (über der Grenze von " + amount(doseLimit(c.table, c.muscle)) + " mm)";
   return text;
@@ -61,11 +85,13 @@ CellReason cellReason(const Recorder& rec, const IndicationResult& result, const
   c.axialLength = step.axialLength;
   c.special = c.raw == kMarker;
   c.scaled = step.scaled;
+  c.rounded = step.rounded;
   c.final = result.store.doses[t](m, e);
   c.dropped = step.dropped;
   c.overLimit = step.overLimit;
   c.line = lineShowing(result.operations, t, m, e);
-  c.derivation = derivation(c, rec.cellFindings(t, m, e), rec.cellCurves(t, m, e));
+  c.derivation = derivation(c, rec.cellWrites(t, m, e), Naming::Names);
+  c.derivationWords = derivation(c, rec.cellWrites(t, m, e), Naming::Words);
   return c;
 }
 

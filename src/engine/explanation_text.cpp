@@ -12,11 +12,6 @@ namespace {
 // The minus sign of typeset German text rather than the hyphen.
 std::string signedText(std::string digits, bool negative) { return negative ? "−" + digits : digits; }
 
-const char* symbol(Op op) {
-  static constexpr const char* kSymbols[] = {"<", "≤", ">", "≥"};
-  return kSymbols[static_cast<int>(op)];
-}
-
 }  // namespace
 
 std::string val(const char* field, int value) {
@@ -38,16 +33,27 @@ std::string finishedAmount(float value) { return signedText(formatAmount(value),
 
 std::string yesNo(bool value) { return value ? "ja" : "nein"; }
 
+std::string unitOf(FieldId id) {
+  switch (field(id).family) {
+    case FieldFamily::Angle:
+    case FieldFamily::Cyclo:
+    case FieldFamily::Near:
+    case FieldFamily::HeadPosture:
+      return "°";
+    case FieldFamily::Excursion:
+    case FieldFamily::Elevation:
+    case FieldFamily::AxialLength:
+      return " mm";
+    default:
+      return "";
+  }
+}
+
+std::string labelled(FieldId id, int value) { return std::string(field(id).label) + " " + amount(value) + unitOf(id); }
+
 std::string cellName(Table table, int muscle, int eye) {
   static constexpr const char* kParts[] = {"", " Vorderrand", " Fadenoperation", " Ansatzverlagerung"};
   return muscleName(muscle, eye) + kParts[static_cast<int>(table)];
-}
-
-std::string describe(const Comparison& c) {
-  const std::string left = c.left;
-  const bool expression = left.find(' ') != std::string::npos;
-  return left + (expression ? " = " : " ") + amount(c.value) + " " + symbol(c.op) + " " + amount(c.limit) +
-         (c.holds() ? " ✓" : " ✗");
 }
 
 }  // namespace velaro

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "casedata/field_catalogue.h"
 #include "casedata/result_store.h"
-#include "engine/comparison.h"
 
 namespace velaro {
 
@@ -14,6 +14,11 @@ std::string amount(double value);
 // A finished amount as the operation lines write it, with one decimal, and its sign: "−7,0".
 std::string finishedAmount(float value);
 std::string yesNo(bool value);
+// The unit a field's value is written with in words: "°" for angles and head posture, " mm" for
+// excursions and axial lengths.
+std::string unitOf(FieldId id);
+// A field's German label with its value and unit: "HD Primärposition 20°", "Abduktion rechtes Auge 4 mm".
+std::string labelled(FieldId id, int value);
 
 // A cell as the explanation names it in German: "RA Rect. medialis", "LA Obl. inferior Vorderrand",
 // "RA Rect. medialis Fadenoperation", "LA Rect. superior Ansatzverlagerung".

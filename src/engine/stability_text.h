@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/section.h"
 #include "engine/stability.h"
 
 namespace velaro {
@@ -11,28 +12,11 @@ namespace velaro {
 // doses lie within the tolerance.
 std::string stabilityStatusText(const Stability& stability);
 
-// One alternative of the section: what leads there and its operation lines.
-struct StabilityParagraph {
-  std::string heading;  // "Anderer Operationsplan" or "Andere Dosis (bis 1,5 mm)"
-  std::string via;      // "bei hdpp 22 statt 20 (HD Primärposition), …"
-  struct Line {
-    std::string text;
-    bool differs;  // not a line of the case's own proposal
-  };
-  std::vector<Line> lines;  // "Kein Indikationsvorschlag" alone when it proposes no operation
-};
-
-struct StabilitySection {
-  std::string title;  // "Stabilität"
-  std::string heading;
-  std::vector<StabilityParagraph> paragraphs;  // plans first, then doses by falling difference
-  // The section as plain UTF-8 text, lines separated by "\n", differing operation lines marked "► ".
-  std::string text() const;
-};
-
-StabilitySection stabilitySection(const Stability& stability);
-
-// How the working window names a field ("HD Primärposition", "Achsenlänge R Auge").
-std::string windowFieldName(FieldId id);
+// The other proposals within the tolerance: one group, its first paragraph the tolerance, then one
+// paragraph per alternative (plans first, then doses by falling difference), headed by its kind
+// ("Anderer Operationsplan", "Andere Dosis (bis 1,5 mm)"), its first line what leads there, then its
+// operation lines, those not in the case's own proposal marked "► " ("Kein Indikationsvorschlag"
+// alone when it proposes none).
+Section stabilitySection(const Stability& stability);
 
 }  // namespace velaro

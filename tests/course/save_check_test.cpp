@@ -39,8 +39,9 @@ TEST(SaveCheck, TheBoxNotTheRecordDecidesForADate) {
 }
 
 TEST(SaveCheck, ChangedFieldsReadAsTheWindowNamesThem) {
-  EXPECT_EQ(changedFieldsText({"hdpp", "name", "alra", "nrc", "group", "result", "practiceNumber"}),
-            "HD Primärposition, Name, Achsenlänge R Auge, NRK, Diagnosegruppe, Indikationsvorschlag, Patientennummer");
+  EXPECT_EQ(
+      changedFieldsText({"hdpp", "name", "alra", "nrc", "group", "result", "practiceNumber"}),
+      "HD Primärposition, Name, Achsenlänge rechtes Auge, NRK, Diagnosegruppe, Indikationsvorschlag, Patientennummer");
   EXPECT_EQ(changedFieldsText({}), "–");
 }
 

@@ -263,7 +263,7 @@ TEST(Kkon, DistanceLargerWithoutDistanceAngleLeavesTheMedialRectusAlone) {
   kkon(ctx, hdpp, hdn);
   EXPECT_FLOAT_EQ(store.doses.doseMain(RectLateralis, RightEye), 1.6572014f);
   EXPECT_EQ(store.doses.doseMain(RectMedialis, RightEye), 0.0f);
-  EXPECT_EQ(ctx.DiagString, kFar);
+  EXPECT_EQ(ctx.DiagString.str(), kFar);
 }
 
 struct FinishedCase {

@@ -10,6 +10,7 @@
 
 #include "case_builder.h"
 #include "engine/indication.h"
+#include "engine/routine_words.h"
 
 using namespace velaro;
 
@@ -44,6 +45,8 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     EXPECT_GT(l.slot, previousSlot) << "lines in slot order, each once";
     previousSlot = l.slot;
     EXPECT_EQ(l.text, s.diagnosisLines.slot(l.slot));
+    EXPECT_NE(routineWords(l.routine), l.routine) << l.routine << " has no German meaning";
+    EXPECT_NE(stageWords(l.stage), l.stage);
   }
   for (int slot = 1; slot < s.diagnosisLines.next(); ++slot) {
     const bool listed =
@@ -64,6 +67,7 @@ void expectAgreesWithTheRun(const CaseRecord& input) {
     EXPECT_EQ(c.raw, e.out.rawDoses[c.table](c.muscle, c.eye));
     EXPECT_EQ(c.final, s.doses[c.table](c.muscle, c.eye));
     EXPECT_FALSE(c.routines.empty());
+    for (const std::string& r : c.routines) EXPECT_NE(routineWords(r), r) << r << " has no German meaning";
     const int entered = c.eye == RightEye ? input.alra : input.alla;
     EXPECT_EQ(c.axialLength, entered == 0 ? 24 : std::abs(entered));
     if (!c.special) {
@@ -126,8 +130,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kkon"},
-      "kkon aus hdpp 20, hdn 20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
-      "D(0,75; 0) = 0: roh 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; auf 0,5 mm gerundet 6,0 mm"}},
+      "kkon: h = D(0,75; 20) / 2 = 5,9017; y = D(0,75; 0) = 0; h = 5,9017 mm; × Achsenlänge 24 / 24 = 5,9017 mm; "
+      "auf 0,5 mm gerundet 6,0 mm"}},
     // Exotropia 20: exocom's basic type, kdiv recesses the lateral rectus by h = 5.9017.
     {"exo",
      {{&R::hdpp, -20}, {&R::hdn, -20}},
@@ -139,8 +143,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"kdiv"},
-      "kdiv aus hdpp −20, hdn −20 mit der Dosiskurve D(k; a) = k · a^(1 − a/250): D(0,75; 20) = 11,8034, "
-      "D(0,75; 0) = 0: roh −5,9017 mm; × Achsenlänge 24 / 24 = −5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
+      "kdiv: h = D(0,75; 20) / 2 = 5,9017; y = D(0,75; 0) = 0; −h = −5,9017 mm; × Achsenlänge 24 / 24 = "
+      "−5,9017 mm; auf 0,5 mm gerundet −6,0 mm"}},
     // Lateral rectus palsy of the right eye (abduction 4): nviea doses s = 0.65 * 20 + 2 = 15,
     // lateral 0.6 * s = 9 plication, over the 6.5 mm limit.
     {"paretic",
@@ -153,31 +157,38 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"nviea"},
-      "nviea aus hdpp 20, vdpp 0, zhorz 0, hdli 20, vdli 0, raabd 4, raadd 10, laadd 10: roh 9 mm; × Achsenlänge 24 / "
-      "24 = 9 mm; auf 0,5 mm gerundet 9,0 mm (über der Grenze von 6,5 mm)"}},
-    // V pattern: down gaze 15 more than up gaze, rising through the centre; both inferior obliques marked.
+      "nviea: s = 0,65 · 20 + 2 = 15; 0,6 · s = 9 mm; × Achsenlänge 24 / 24 = 9 mm; auf 0,5 mm gerundet 9,0 mm "
+      "(über der Grenze von 6,5 mm)"}},
+    // V pattern: no vertical deviation, no cyclodeviation; down gaze 15 more than up gaze, rising through
+    // the centre; both inferior obliques marked.
     {"pattern",
      {{&R::hdu, 10}, {&R::hdpp, 5}, {&R::hdo, -5}},
      {1, "V-Symptom", "patterns", "vsymp",
-      "Muster ohne Vertikalabweichung: |vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓; V: hdu − hdo = 15 > 7 ✓, "
+      "Muster ohne Vertikalabweichung: |vdpp| 0 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓, ((|vdli| 0 ≤ 3 ✓ und "
+      "|vdre| 0 ≤ 3 ✓) oder cdpp 0 > 12 ✗); Keine Zyklodeviation: nicht (|cdu| 0 > 15 ✗ oder |cdpp| 0 > 12 ✗); "
+      "V: hdu − hdo = 15 > 7 ✓, "
       "hdu − hdpp = 5 > 0 ✓, hdpp − hdo = 10 > 0 ✓; A: hdo − hdu = −15 > 5 ✗, hdpp − hdu = −5 > 0 ✗, "
       "hdo − hdpp = −10 > 0 ✗; X: hdpp − hdu = −5 > 4 ✗, hdpp − hdo = 10 > 4 ✓; Lambda: |hdpp − hdo| = 10 < 3 ✗, "
       "hdpp − hdu = −5 > 4 ✗; Y: |hdpp − hdu| = 5 < 3 ✗, hdpp − hdo = 10 > 7 ✓"},
-     {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sondereingriff ohne Menge (Markierung 99), nicht skaliert"}},
-    // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: surso weakens the inferior
-    // oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
+     {Main, OblInferior, RightEye, {"vsymp"}, "vsymp: Sonderoperation ohne Maß, nicht skaliert"}},
+    // Upshoot of the right eye in adduction, 10 in left gaze and 15 up: the signs of vdre 0 and vdli 10
+    // differ (no ratio, vdre is 0), the excursions are the defaults (elevation 7, depression 10); surso
+    // weakens the inferior oblique by 0.85 * 10 = 8.5 (up gaze larger than down gaze).
     {"oblique",
      {{&R::vdli, 10}, {&R::vdlio, 15}, {&R::vdpp, 3}},
      {1, "Strab. sursoadductorius RA", "vertical", "sursoadd",
-      "Strab. sursoadductorius möglich: vdre 0 < −3 ✗ oder vdli 10 > 3 ✓, Hebung und Senkung ausreichend; "
-      "RA: vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓), oder vdli 10 ≥ −2 ✓ mit "
-      "V-Symptom hdu − hdo = 0 > 8 ✗"},
+      "Strab. sursoadductorius möglich: ((vdre 0 < −3 ✗ und (vdre / vdli = 0 ≥ 2 ✗ oder Vorzeichen von vdre 0 und "
+      "vdli 10 verschieden ✓ oder |vdpp| 3 ≤ 3 ✓)) oder (vdli 10 > 3 ✓ und (Vorzeichen von vdre 0 und vdli 10 "
+      "verschieden ✓ oder vdli / vdre gerundet = 0 ≥ 2 ✗ oder |vdpp| 3 ≤ 3 ✓))) und nicht ((|vdpp| 3 > 15 ✗ oder "
+      "laabw 10 < 9 ✗ oder laauf 7 < 7 ✗ oder raabw 10 < 9 ✗ oder raauf 7 < 7 ✗) und keine Diagnosegruppe Parese ✓) "
+      "und ((|vdpp| 3 ≤ 3 ✓, |vdo| 0 ≤ 3 ✓, |vdu| 0 ≤ 3 ✓) oder (raauf 7 ≥ 6 ✓ und raabw 10 ≥ 9 ✓ und laauf 7 ≥ 6 ✓ "
+      "und laabw 10 ≥ 9 ✓)); RA: (vdli 10 > 3 ✓ und (vdpp − vdli = −7 < 0 ✓ oder |vdpp| 3 ≤ 3 ✓)) oder "
+      "(vdli 10 ≥ −2 ✓ und (hdu − hdo = 0 > 8 ✗ oder V-Symptom festgestellt ✗))"},
      {Main,
       OblInferior,
       RightEye,
       {"surso"},
-      "surso aus hdo 0, hdu 0, vdlio 15, vdli 10, vdliu 0, vdpp 3, vdreo 0, vdre 0, vdreu 0, cdpp 0, zneig 0, zvert 0: "
-      "roh −8,5 mm; × Achsenlänge 24 / 24 = −8,5 mm; auf 0,5 mm gerundet −8,5 mm"}},
+      "surso: x = 0,85 · |10| = 8,5; −x = −8,5 mm; × Achsenlänge 24 / 24 = −8,5 mm; auf 0,5 mm gerundet −8,5 mm"}},
     // Cyclodeviation 14 in the primary position: zyklo names the palsy of both eyes, nivba doses the
     // anterior superior obliques by 1.1 * 14 / 2 = 7.7.
     {"cyclo",
@@ -187,7 +198,7 @@ const FamilyCase kFamilies[] = {
       OblSuperior,
       RightEye,
       {"nivba"},
-      "nivba aus hdo 0, hdu 0, cdpp 14: roh 7,7 mm; × Achsenlänge 24 / 24 = 7,7 mm; auf 0,5 mm gerundet 7,5 mm"}},
+      "nivba: r = 1,1 · |14| / 2 = 7,7; r = 7,7 mm; × Achsenlänge 24 / 24 = 7,7 mm; auf 0,5 mm gerundet 7,5 mm"}},
     // Head turn 20 to the right: t = 0.5 + 0.749 * 20 - 0.00881 * 400 = 0.5 + 14.98 - 3.524 = 11.956,
     // half of it 5.978 on each horizontal rectus, rounded to 6.
     {"head posture",
@@ -198,7 +209,8 @@ const FamilyCase kFamilies[] = {
       RectLateralis,
       RightEye,
       {"horzh"},
-      "horzh aus zhorz 20: roh 5,978 mm; × Achsenlänge 24 / 24 = 5,978 mm; auf 0,5 mm gerundet 6,0 mm"}},
+      "horzh: t = 0,5 + 0,749 · |20| − 0,00881 · 20² = 11,956; t / 2 = 5,978 mm; × Achsenlänge 24 / 24 = "
+      "5,978 mm; auf 0,5 mm gerundet 6,0 mm"}},
 };
 
 class ExplanationFamily : public testing::TestWithParam<FamilyCase> {};
@@ -212,7 +224,7 @@ TEST_P(ExplanationFamily, StatesTheRulesThatLedThere) {
   EXPECT_EQ(line.text, c.line.text);
   EXPECT_EQ(line.stage, c.line.stage);
   EXPECT_EQ(line.routine, c.line.routine);
-  EXPECT_EQ(line.decision, c.line.decision);
+  EXPECT_EQ(line.decision.names, c.line.decision);
   ASSERT_FALSE(e.x.cells.empty());
   const auto cell = std::find_if(e.x.cells.begin(), e.x.cells.end(), [&](const CellReason& r) {
     return r.table == c.cell.table && r.muscle == c.cell.muscle && r.eye == c.cell.eye;

@@ -184,6 +184,33 @@ TEST(FieldCatalogue, KeepsTheWindowsExactTexts) {
   EXPECT_EQ(field(FieldId::firstname).defaultText, "Vorname");
 }
 
+// The labels follow the tooltips of the working window's boxes: a grid box by its deviation and gaze.
+TEST(FieldCatalogue, LabelsAreTheTooltipsWords) {
+  const std::vector<std::pair<FieldId, std::string_view>> cases = {{FieldId::hdlio, "HD Linksaufblick"},
+                                                                   {FieldId::cdo, "ZD Aufblick"},
+                                                                   {FieldId::vdreo, "VD Rechtsaufblick"},
+                                                                   {FieldId::vdli, "VD Linksblick"},
+                                                                   {FieldId::hdpp, "HD Primärposition"},
+                                                                   {FieldId::hdre, "HD Rechtsblick"},
+                                                                   {FieldId::hdliu, "HD Linksabblick"},
+                                                                   {FieldId::vdu, "VD Abblick"},
+                                                                   {FieldId::hdn, "HD Nähe"},
+                                                                   {FieldId::alra, "Achsenlänge rechtes Auge"},
+                                                                   {FieldId::laabd, "Abduktion linkes Auge"},
+                                                                   {FieldId::raauf, "Hebung rechtes Auge"},
+                                                                   {FieldId::laabw, "Senkung linkes Auge"},
+                                                                   {FieldId::alla, "Achsenlänge linkes Auge"},
+                                                                   {FieldId::raabd, "Abduktion rechtes Auge"},
+                                                                   {FieldId::raadd, "Adduktion rechtes Auge"},
+                                                                   {FieldId::laadd, "Adduktion linkes Auge"},
+                                                                   {FieldId::laauf, "Hebung linkes Auge"},
+                                                                   {FieldId::raabw, "Senkung rechtes Auge"},
+                                                                   {FieldId::zhorz, "Kopfdrehung"},
+                                                                   {FieldId::zvert, "Kinnhebung/-senkung"},
+                                                                   {FieldId::zneig, "Kopfneigung"}};
+  for (const auto& [id, label] : cases) EXPECT_EQ(field(id).label, label) << field(id).name;
+}
+
 TEST(FieldCatalogue, LetterAndLengthLimits) {
   const FieldSpec& nrc = field(FieldId::nrc);
   const FieldSpec& sqe = field(FieldId::sqe);

@@ -67,30 +67,35 @@ TEST(StabilitySection, PlansFirstThenDosesByFallingDifference) {
             rectus(RectMedialis, OperationKind::Recession, 5.5f, "RA Rect. medialis Rücklagerung 5,5 mm")},
            1.5f, {{FieldId::alla, 26, 25, false}}),
   };
-  const StabilitySection section = stabilitySection(s);
+  const Section section = stabilitySection(s);
   EXPECT_EQ(section.title, "Stabilität");
-  EXPECT_EQ(section.heading, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
-  ASSERT_EQ(section.paragraphs.size(), 3u);
-  EXPECT_EQ(section.paragraphs[0].heading, "Anderer Operationsplan");
-  EXPECT_EQ(section.paragraphs[0].via, "bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge)");
-  ASSERT_EQ(section.paragraphs[0].lines.size(), 1u);
-  EXPECT_EQ(section.paragraphs[0].lines[0].text, "Kein Indikationsvorschlag");
-  EXPECT_EQ(section.paragraphs[1].heading, "Andere Dosis (bis 1,5 mm)");
-  EXPECT_EQ(section.paragraphs[1].via, "bei alla 25 statt 26 (Achsenlänge L Auge)");
-  EXPECT_EQ(section.paragraphs[2].via, "bei hdpp 22 statt 20 (HD Primärposition), hdn 27 statt 25 (HD Nähe)");
+  ASSERT_EQ(section.groups.size(), 1u);
+  EXPECT_EQ(section.groups[0].heading, "Stabilität");
+  const std::vector<SectionParagraph>& p = section.groups[0].paragraphs;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].lines[0].text, "Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)");
+  EXPECT_EQ(p[1].heading, "Anderer Operationsplan");
+  ASSERT_EQ(p[1].lines.size(), 2u);
+  EXPECT_EQ(p[1].lines[0].text, "bei Abduktion rechtes Auge 9 mm statt 10 mm (Voreinstellung)");
+  EXPECT_EQ(p[1].lines[1].text, "► Kein Indikationsvorschlag");
+  EXPECT_EQ(p[2].heading, "Andere Dosis (bis 1,5 mm)");
+  EXPECT_EQ(p[2].lines[0].text, "bei Achsenlänge linkes Auge 25 mm statt 26 mm");
+  EXPECT_EQ(p[3].lines[0].text, "bei HD Primärposition 22° statt 20°, HD Nähe 27° statt 25°");
   // Only the lateralis line differs from the proposal.
-  ASSERT_EQ(section.paragraphs[2].lines.size(), 2u);
-  EXPECT_TRUE(section.paragraphs[2].lines[0].differs);
-  EXPECT_FALSE(section.paragraphs[2].lines[1].differs);
+  ASSERT_EQ(p[3].lines.size(), 3u);
+  EXPECT_EQ(p[3].lines[1].text, "► RA Rect. lateralis Faltung 5,5 mm");
+  EXPECT_TRUE(p[3].lines[1].marked);
+  EXPECT_EQ(p[3].lines[2].text, "RA Rect. medialis Rücklagerung 7,0 mm");
+  EXPECT_FALSE(p[3].lines[2].marked);
 }
 
-TEST(StabilitySection, NamesEachGridCellByItsRowAndColumn) {
-  const std::vector<std::pair<FieldId, std::string>> cases = {
-      {FieldId::hdlio, "HD Linksaufblick"}, {FieldId::cdo, "ZD Aufblick"},        {FieldId::vdreo, "VD Rechtsaufblick"},
-      {FieldId::vdli, "VD Linksblick"},     {FieldId::cdpp, "ZD Primärposition"}, {FieldId::hdre, "HD Rechtsblick"},
-      {FieldId::hdliu, "HD Linksabblick"},  {FieldId::vdu, "VD Abblick"},         {FieldId::vdreu, "VD Rechtsabblick"},
-      {FieldId::alra, "Achsenlänge R Auge"}};
-  for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
+TEST(StabilitySection, SaysOnceThatAStableProposalHasNoAlternative) {
+  Stability s;
+  s.operations = {kLateralis5, kMedialis7};
+  const Section section = stabilitySection(s);
+  const std::vector<SectionParagraph>& p = section.groups.at(0).paragraphs;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[1].lines.at(0).text, "Keine: der Vorschlag ist stabil.");
 }
 
 using R = CaseRecord;
@@ -101,36 +106,20 @@ using R = CaseRecord;
 TEST(StabilitySection, NamesTheVariedFieldAsTheWindowLabelsIt) {
   const CaseRecord vertical = with({}, {{&R::vdpp, 10}, {&R::vdo, 10}, {&R::vdu, 10}, {&R::vdli, 10}, {&R::vdre, 10}});
   const std::vector<std::pair<CaseRecord, std::string>> cases = {
-      {with(vertical, {{&R::raauf, 6}}), "bei raauf 5 statt 6 (Hebung rechtes Auge)"},
-      {with(vertical, {{&R::laauf, 6}}), "bei laauf 5 statt 6 (Hebung linkes Auge)"},
-      {with(vertical, {{&R::raabw, 9}}), "bei raabw 8 statt 9 (Senkung rechtes Auge)"},
-      {with(vertical, {{&R::laabw, 9}}), "bei laabw 8 statt 9 (Senkung linkes Auge)"},
-      {with({}, {{&R::zvert, 8}}), "bei zvert 10 statt 8 (Kopfhaltung Kinnhebung/-senkung)"},
+      {with(vertical, {{&R::raauf, 6}}), "bei Hebung rechtes Auge 5 mm statt 6 mm"},
+      {with(vertical, {{&R::laauf, 6}}), "bei Hebung linkes Auge 5 mm statt 6 mm"},
+      {with(vertical, {{&R::raabw, 9}}), "bei Senkung rechtes Auge 8 mm statt 9 mm"},
+      {with(vertical, {{&R::laabw, 9}}), "bei Senkung linkes Auge 8 mm statt 9 mm"},
+      {with({}, {{&R::zvert, 8}}), "bei Kinnhebung/-senkung 10° statt 8°"},
   };
   for (const auto& [record, via] : cases) {
-    const StabilitySection section = stabilitySection(computeStability(record, false));
-    const bool named = std::any_of(section.paragraphs.begin(), section.paragraphs.end(),
-                                   [&](const StabilityParagraph& p) { return p.via == via; });
-    EXPECT_TRUE(named) << via << "\n" << section.text();
+    const Section section = stabilitySection(computeStability(record, false));
+    const std::vector<SectionParagraph>& paragraphs = section.groups.at(0).paragraphs;
+    const bool named = std::any_of(paragraphs.begin(), paragraphs.end(), [&](const SectionParagraph& p) {
+      return !p.lines.empty() && p.lines[0].text == via;
+    });
+    EXPECT_TRUE(named) << via;
   }
-}
-
-// The fields outside the grid as the working window labels them.
-TEST(StabilitySection, NamesEachFieldOutsideTheGridAsTheWindowDoes) {
-  const std::vector<std::pair<FieldId, std::string>> cases = {{FieldId::hdn, "HD Nähe"},
-                                                              {FieldId::alla, "Achsenlänge L Auge"},
-                                                              {FieldId::raabd, "Abduktion rechtes Auge"},
-                                                              {FieldId::raadd, "Adduktion rechtes Auge"},
-                                                              {FieldId::laabd, "Abduktion linkes Auge"},
-                                                              {FieldId::laadd, "Adduktion linkes Auge"},
-                                                              {FieldId::raauf, "Hebung rechtes Auge"},
-                                                              {FieldId::laauf, "Hebung linkes Auge"},
-                                                              {FieldId::raabw, "Senkung rechtes Auge"},
-                                                              {FieldId::laabw, "Senkung linkes Auge"},
-                                                              {FieldId::zhorz, "Kopfhaltung Drehung"},
-                                                              {FieldId::zvert, "Kopfhaltung Kinnhebung/-senkung"},
-                                                              {FieldId::zneig, "Kopfhaltung Neigung"}};
-  for (const auto& [id, name] : cases) EXPECT_EQ(windowFieldName(id), name);
 }
 
 }  // namespace

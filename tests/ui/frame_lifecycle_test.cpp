@@ -250,8 +250,9 @@ class FrameLifecycleTest : public QObject {
     form->findChild<QPushButton*>(QStringLiteral("cmdIndication"))->click();
     // Medial rectus h + y/3 = D(0.75, 20) / 2 + D(0.75, 5) / 3 = 5.902 + 1.210 = 7.11, shown as 7,0 mm
     // beyond its 6.5 mm limit.
-    for (const char* expected : {"(Infantile) Esotropie, Basistyp, größerer Nahwinkel", "Regel: kkon",
-                                 "Zeile: RA Rect. medialis Rücklagerung 7,0 mm", "Farbe rot", "Stabilität"})
+    for (const char* expected :
+         {"(Infantile) Esotropie, Basistyp, größerer Nahwinkel", "Regel: Basistyp, ein Auge (kkon)",
+          "Zeile: RA Rect. medialis Rücklagerung 7,0 mm", "Farbe rot", "Stabilität"})
       QVERIFY2(window->text().contains(QString::fromUtf8(expected)), expected);
     form->findChild<QPushButton*>(QStringLiteral("cmdNewData"))->click();
     QCOMPARE(window->text(), QStringLiteral("Noch kein Indikationsvorschlag berechnet."));

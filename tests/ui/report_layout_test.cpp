@@ -111,13 +111,14 @@ class ReportLayoutTest : public QObject {
     shown.stability = stability;
     const ReportContent content = contentOf(shown);
     const QChar separator(QChar::LineSeparator);
-    const QStringList expected = {
-        QStringLiteral("Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)"),
-        QStringLiteral("Anderer Operationsplan bei raabd 9 statt 10 (Voreinstellung) (Abduktion rechtes Auge):") +
-            separator + QStringLiteral("► Kein Indikationsvorschlag"),
-        QStringLiteral("Andere Dosis (bis 1,0 mm) bei hdn 22 statt 20 (HD Nähe):") + separator +
-            QStringLiteral("► RA Rect. lateralis Faltung 5,0 mm") + separator +
-            QStringLiteral("RA Rect. medialis Rücklagerung 6,0 mm")};
+    const QStringList expected = {QStringLiteral("Andere Vorschläge innerhalb der Messtoleranz (±2° / ±1 mm)"),
+                                  QStringLiteral("Anderer Operationsplan") + separator +
+                                      QStringLiteral("bei Abduktion rechtes Auge 9 mm statt 10 mm (Voreinstellung)") +
+                                      separator + QStringLiteral("► Kein Indikationsvorschlag"),
+                                  QStringLiteral("Andere Dosis (bis 1,0 mm)") + separator +
+                                      QStringLiteral("bei HD Nähe 22° statt 20°") + separator +
+                                      QStringLiteral("► RA Rect. lateralis Faltung 5,0 mm") + separator +
+                                      QStringLiteral("RA Rect. medialis Rücklagerung 6,0 mm")};
     QCOMPARE(stabilityParagraphs(content), expected);
 
     if (pdftotextMissing()) QSKIP("pdftotext missing (poppler-utils)");

@@ -159,12 +159,14 @@ class ReportPdfTest : public QObject {
     const QString layoutText = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     const QString text = layoutText.simplified();
     // Each operation line of an alternative within the tolerance stands on a line of its own.
-    for (const StabilityParagraph& alternative : stabilitySection(*shownCase(words, group).stability).paragraphs)
-      for (const StabilityParagraph::Line& line : alternative.lines) {
-        const QString own = QRegularExpression::escape(QString::fromStdString(line.text));
-        QVERIFY2(
-            layoutText.contains(QRegularExpression(QStringLiteral("\\n\\s*(► )?") + own + QStringLiteral("\\s*\\n"))),
-            line.text.c_str());
+    // An alternative's first line says what leads there; its operation lines follow.
+    const Section stability = stabilitySection(*shownCase(words, group).stability);
+    for (const SectionParagraph& alternative : stability.groups[0].paragraphs)
+      for (std::size_t i = 1; !alternative.heading.empty() && i < alternative.lines.size(); ++i) {
+        const std::string& line = alternative.lines[i].text;
+        const QString own = QRegularExpression::escape(QString::fromStdString(line));
+        QVERIFY2(layoutText.contains(QRegularExpression(QStringLiteral("\\n\\s*") + own + QStringLiteral("\\s*\\n"))),
+                 line.c_str());
       }
     QStringList expected = content.indication + content.diagnoses;
     expected << "Befundbericht"
@@ -320,7 +322,7 @@ class ReportPdfTest : public QObject {
     QCOMPARE(text.count(QStringLiteral("Patient nicht angegeben, Untersuchung 03.02.2026")), pages);
     QVERIFY(!text.contains(QStringLiteral("–, –")));
     // The joiners that hold the Begründung's formula terms together stay unseen.
-    QVERIFY(text.contains(QStringLiteral("|vdo|")));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\|VD[ \\x{00A0}]Aufblick\\|"))), qPrintable(text));
     QVERIFY(!text.contains(QChar(0x2060)));
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(info.contains(QStringLiteral("Befundbericht – Patient nicht angegeben")), qPrintable(info));

@@ -15,15 +15,19 @@ constexpr int kSmallDiff = 3;  // up to this difference the basic type doses bot
 
 bool labile(const RunContext& ctx) { return ctx.group() == DiagGroup::optLabET; }
 
-void setOneEye(RunContext& ctx, double lateralis, double medialis) {
-  setHorizontalPair(ctx, ctx.eyeIdx, lateralis, medialis);
+void setOneEye(RunContext& ctx, double lateralis, double medialis, const char* lateralisFormula,
+               const char* medialisFormula) {
+  setHorizontalPair(ctx, ctx.eyeIdx, lateralis, medialis, {lateralisFormula}, {medialisFormula});
 }
 
 // Mean of distance and near angle on the curve, without a suture.
 void kexzCurve(RunContext& ctx, Field hdpp, Field hdn) {
   const double mean = hdpp + (hdn - hdpp) / 2.0;
-  const float z = static_cast<float>(doseCurve(ctx, 0.75, mean));
-  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0);
+  ctx.step("m", {"# + (# − #) / 2", {static_cast<double>(hdpp), static_cast<double>(hdn), static_cast<double>(hdpp)}},
+           mean);
+  const float z = static_cast<float>(doseCurve(0.75, mean));
+  ctx.step("z", {"D(0,75; m)"}, z);
+  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0, {"−z / 2"});
   if (z > 12)
     ctx.DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " + kLineBreak +
                       "bei Operation des Konvergenzexzesses" + kLineBreak + "in einer zweiten Sitzung.";
@@ -32,8 +36,9 @@ void kexzCurve(RunContext& ctx, Field hdpp, Field hdn) {
 // A straight line on the distance angle plus sutures, for moderate or labile angles.
 void kexzStraight(RunContext& ctx, Field hdpp) {
   const float z = static_cast<float>(0.5 * (0.75 * hdpp));
-  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0);
-  setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance);
+  ctx.step("z", {"0,5 · 0,75 · #", {static_cast<double>(hdpp)}}, z);
+  setBothEyes(ctx, Table::Main, RectMedialis, -z / 2.0, {"−z / 2"});
+  setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance, {"Fadenabstand"});
   if (z > 10)
     ctx.DiagString += std::string(", ") + kLineBreak + "alternativ eins. kombinierte KonvergenzOP " +
                       "bei Operation der labilen Komponente in einer zweiten Sitzung.";
@@ -42,7 +47,7 @@ void kexzStraight(RunContext& ctx, Field hdpp) {
 }  // namespace
 
 void esocom(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "esocom", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "esocom", {hdpp, hdn});
   // Eso angles are positive: hdn - hdpp > 0 is the larger angle at near; the exodeviation file, with
   // negative angles, reads the same differences the other way round.
   if (hdn - hdpp > kLimit) {
@@ -60,23 +65,25 @@ void esocom(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kkon(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "kkon", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "kkon", {hdpp, hdn});
   ctx.setEyeFromSqe();
-  const float x = static_cast<float>(doseCurve(ctx, 0.75, std::abs(hdpp)));
+  const float x = static_cast<float>(doseCurve(0.75, std::abs(hdpp)));
   const float h = static_cast<float>(x / 2.0);
-  const double y = doseCurve(ctx, 0.75, std::abs(hdpp - hdn));
+  ctx.step("h", {"D(0,75; #) / 2", {static_cast<double>(std::abs(hdpp))}}, h);
+  const double y = doseCurve(0.75, std::abs(hdpp - hdn));
+  ctx.step("y", {"D(0,75; #)", {static_cast<double>(std::abs(hdpp - hdn))}}, y);
   // With the smaller angle near 0, h - y/4 turns negative: that muscle then gets no operation rather
   // than the opposite one.
   const double lesser = std::max(0.0, h - y / 4);
   if (hdpp - hdn > kSmallDiff) {
-    setOneEye(ctx, h + y / 3, -lesser);
+    setOneEye(ctx, h + y / 3, -lesser, "h + y/3", "−(h − y/4)");
     ctx.DiagString += std::string(", ") + "größerer Fernwinkel," + kLineBreak + "alternativ bds. R. lateralis-Faltung?";
   } else if (hdn - hdpp > kSmallDiff) {
-    setOneEye(ctx, lesser, -(h + y / 3));
+    setOneEye(ctx, lesser, -(h + y / 3), "h − y/4", "−(h + y/3)");
     ctx.DiagString += std::string(", ") + "größerer Nahwinkel," + kLineBreak +
                       "alternativ bds. R. medialis-Rücklagerung oder -Fadenoperation?";
   } else {
-    setOneEye(ctx, h, -h);
+    setOneEye(ctx, h, -h, "h", "−h");
     if (hdpp > 25)
       ctx.DiagString += std::string(", ") + "sehr großer Konvergenzwinkel," + kLineBreak +
                         "alternativ bds. R. medialis-Rücklagerung 6.5 bis 8 mm" + kLineBreak +
@@ -85,10 +92,10 @@ void kkon(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void kexz(RunContext& ctx, Field hdpp, Field hdn) {
-  RoutineScope scope(ctx, "kexz", {&hdpp, &hdn});
+  RoutineScope scope(ctx, "kexz", {hdpp, hdn});
   ctx.augStr = "bds.";
   if (hdpp < 8)
-    setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance);
+    setBothEyes(ctx, Table::Faden, RectMedialis, kFadenDistance, {"Fadenabstand"});
   else if (!labile(ctx) && hdpp > 14)
     kexzCurve(ctx, hdpp, hdn);
   else
@@ -96,9 +103,10 @@ void kexz(RunContext& ctx, Field hdpp, Field hdn) {
 }
 
 void rlfl(RunContext& ctx, Field hdpp) {
-  RoutineScope scope(ctx, "rlfl", {&hdpp});
-  const float w = static_cast<float>(doseCurve(ctx, 0.9, hdpp));
-  setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0);
+  RoutineScope scope(ctx, "rlfl", {hdpp});
+  const float w = static_cast<float>(doseCurve(0.9, hdpp));
+  ctx.step("w", {"D(0,9; #)", {static_cast<double>(hdpp)}}, w);
+  setBothEyes(ctx, Table::Main, RectLateralis, w / 2.0, {"w / 2"});
 }
 
 }  // namespace velaro

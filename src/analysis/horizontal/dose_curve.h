@@ -9,11 +9,4 @@ namespace velaro {
 // D(k, a) = k * a^(1 - a/250): slightly less than linear growth with the angle a >= 0 in degrees.
 inline double doseCurve(double k, double a) { return k * std::pow(a, 1.0 - a / 250.0); }
 
-// The same, taken down for the explanation when the run records one.
-inline double doseCurve(RunContext& ctx, double k, double a) {
-  const double value = doseCurve(k, a);
-  if (ctx.recorder) ctx.recorder->curveUsed(k, a, value);
-  return value;
-}
-
 }  // namespace velaro

@@ -103,20 +103,20 @@ void doseMildPalsyOnOtherEye(RunContext& ctx, Field hdpp, Field npadd, Field pab
   ctx.eyeIdx = eye;
   if (npadd == 0) return reportMissingAdduction(ctx, paretic, ctx.augStr);
   const double ratio = static_cast<double>(pabd) / npadd;
+  ctx.step("q", {"# / #", {static_cast<double>(pabd), static_cast<double>(npadd)}}, ratio);
   if (ratio >= 0.8 && hdpp > 6)
-    ctx.setDose(Table::Main, RectMedialis, eye, -0.9 * hdpp);
+    ctx.setDose(Table::Main, RectMedialis, eye, -0.9 * hdpp, {"−0,9 · #", {static_cast<double>(hdpp)}});
   else if (hdpp > 6)
-    ctx.setDose(Table::Main, RectMedialis, eye, -0.75 * hdpp);
+    ctx.setDose(Table::Main, RectMedialis, eye, -0.75 * hdpp, {"−0,75 · #", {static_cast<double>(hdpp)}});
   else
-    ctx.setDose(Table::Faden, RectMedialis, eye, mildPalsyFaden(ratio));
+    ctx.setDose(Table::Faden, RectMedialis, eye, mildPalsyFaden(ratio), {"Fadenabstand nach q"});
 }
 
 }  // namespace
 
 void esopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(
-      ctx, "esopar",
-      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(ctx, "esopar",
+                     {f.hdli, f.hdpp, f.hdre, f.vdli, f.vdpp, f.vdre, f.wnd, f.raabd, f.raadd, f.laabd, f.laadd});
   ctx.DiagString.clear();
   ctx.store.diagnosisLines.restart();
   if (contradictorySides(ctx, f)) {
@@ -155,9 +155,10 @@ void nviba1(RunContext& ctx) {
 }
 
 void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
-  RoutineScope scope(ctx, "nviba2", {&hdpp, &raabd, &laabd});
+  RoutineScope scope(ctx, "nviba2", {hdpp, raabd, laabd});
   ctx.setEyeFromAugStr();
   const float s = static_cast<float>(0.65 * hdpp + 2);
+  ctx.step("s", {"0,65 · # + 2", {static_cast<double>(hdpp)}}, s);
   if (raabd != laabd) {
     ausvar(ctx);
     const bool rightWorse = raabd < laabd;
@@ -166,53 +167,58 @@ void nviba2(RunContext& ctx, Field hdpp, Field raabd, Field laabd) {
   } else {
     ctx.augStr = "bds.";
     if (hdpp <= 12) {
-      setBothEyes(ctx, Table::Main, RectLateralis, s * 1.5 / 2);
+      setBothEyes(ctx, Table::Main, RectLateralis, s * 1.5 / 2, {"s · 1,5 / 2"});
     } else {
       const float h = static_cast<float>(s / 2.0);
-      setBothEyes(ctx, Table::Main, RectLateralis, 0.6 * h);
-      setBothEyes(ctx, Table::Main, RectMedialis, -0.4 * h);
+      ctx.step("h", {"s / 2"}, h);
+      setBothEyes(ctx, Table::Main, RectLateralis, 0.6 * h, {"0,6 · h"});
+      setBothEyes(ctx, Table::Main, RectMedialis, -0.4 * h, {"−0,4 · h"});
     }
   }
   ctx.store.diagnosisFound = true;
 }
 
 void nviea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(
-      ctx, "nviea", {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(ctx, "nviea",
+                     {side.hdpp, side.vdpp, side.wnd, side.hdadd, side.vdadd, side.pabd, side.padd, side.npadd});
   ctx.setEyeFromAugStr();
   if (side.pabd <= 1) return transposeVerticalRecti(ctx, ctx.eyeIdx);
   if (side.hdpp > 8 || side.pabd < 6) {
     const float s = static_cast<float>(0.65 * side.hdpp + 2);
-    return setHorizontalPair(ctx, ctx.eyeIdx, 0.6 * s, -0.4 * s);
+    ctx.step("s", {"0,65 · # + 2", {static_cast<double>(side.hdpp)}}, s);
+    return setHorizontalPair(ctx, ctx.eyeIdx, 0.6 * s, -0.4 * s, {"0,6 · s"}, {"−0,4 · s"});
   }
   doseMildPalsyOnOtherEye(ctx, side.hdpp, side.npadd, side.pabd);
 }
 
 void duanetba(RunContext& ctx, Field hdpp) {
-  RoutineScope scope(ctx, "duanetba", {&hdpp});
+  RoutineScope scope(ctx, "duanetba", {hdpp});
   ctx.augStr = "bds.";
   const float q = static_cast<float>(0.7 * hdpp / 2);
-  setBothEyes(ctx, Table::Main, RectMedialis, -q);
+  ctx.step("q", {"0,7 · # / 2", {static_cast<double>(hdpp)}}, q);
+  setBothEyes(ctx, Table::Main, RectMedialis, -q, {"−q"});
   ctx.store.diagnosisFound = true;
 }
 
 void duanetea(RunContext& ctx, const EsoparSide& side) {
-  RoutineScope scope(
-      ctx, "duanetea",
-      {&side.hdpp, &side.vdpp, &side.wnd, &side.hdadd, &side.vdadd, &side.pabd, &side.padd, &side.npadd});
+  RoutineScope scope(ctx, "duanetea",
+                     {side.hdpp, side.vdpp, side.wnd, side.hdadd, side.vdadd, side.pabd, side.padd, side.npadd});
   ctx.setEyeFromAugStr();
   const int eye = ctx.eyeIdx;
   if (side.hdadd < -10 || side.padd < 6) {
     const float p = static_cast<float>(0.4 * side.hdpp);
-    setHorizontalPair(ctx, eye, -p, -2.0 * p);
+    ctx.step("p", {"0,4 · #", {static_cast<double>(side.hdpp)}}, p);
+    setHorizontalPair(ctx, eye, -p, -2.0 * p, {"−p"}, {"−2 · p"});
   } else if (std::abs(side.vdpp) < 2 && std::abs(side.vdadd) < 3) {
     const float s = static_cast<float>(0.4 * side.hdpp + 1);
-    ctx.setDose(Table::Main, RectMedialis, eye, -s);
+    ctx.step("s", {"0,4 · # + 1", {static_cast<double>(side.hdpp)}}, s);
+    ctx.setDose(Table::Main, RectMedialis, eye, -s, {"−s"});
   } else {
     // With a vertical deviation the head turn sizes a shift of all four horizontal recti.
     const float s = static_cast<float>(0.4 * std::abs(side.wnd) + 1);
-    setHorizontalPair(ctx, eye, 0.4 * s, -0.6 * s);
-    setHorizontalPair(ctx, otherEye(eye), -0.6 * s, 0.4 * s);
+    ctx.step("s", {"0,4 · |#| + 1", {static_cast<double>(side.wnd)}}, s);
+    setHorizontalPair(ctx, eye, 0.4 * s, -0.6 * s, {"0,4 · s"}, {"−0,6 · s"});
+    setHorizontalPair(ctx, otherEye(eye), -0.6 * s, 0.4 * s, {"−0,6 · s"}, {"0,4 · s"});
   }
   ctx.store.diagnosisFound = true;
 }

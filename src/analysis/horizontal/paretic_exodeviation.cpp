@@ -19,7 +19,8 @@ std::string palsyText(RunContext& ctx, int abduction, const std::string& eye) {
 
 void recessPlicateAffectedEye(RunContext& ctx, int angle) {
   float s = static_cast<float>(0.6 * angle + 2);
-  setHorizontalPair(ctx, ctx.eyeIdx, -0.6 * s, 0.4 * s);
+  ctx.step("s", {"0,6 · # + 2", {static_cast<double>(angle)}}, s);
+  setHorizontalPair(ctx, ctx.eyeIdx, -0.6 * s, 0.4 * s, {"−0,6 · s"}, {"0,4 · s"});
 }
 
 float fadenForDeficit(double t) {
@@ -38,20 +39,20 @@ void operateOtherEye(RunContext& ctx, int angle, int padd, int npabd) {
     return;
   }
   double t = 1 - static_cast<double>(padd) / npabd;
+  ctx.step("t", {"1 − # / #", {static_cast<double>(padd), static_cast<double>(npabd)}}, t);
   if (t < 0.2 && angle > 5)
-    ctx.setDose(Table::Main, RectLateralis, ctx.eyeIdx, -0.9 * angle);
+    ctx.setDose(Table::Main, RectLateralis, ctx.eyeIdx, -0.9 * angle, {"−0,9 · #", {static_cast<double>(angle)}});
   else if (angle > 5)
-    ctx.setDose(Table::Main, RectLateralis, ctx.eyeIdx, -0.5 * angle);
+    ctx.setDose(Table::Main, RectLateralis, ctx.eyeIdx, -0.5 * angle, {"−0,5 · #", {static_cast<double>(angle)}});
   else
-    ctx.setDose(Table::Faden, RectLateralis, ctx.eyeIdx, fadenForDeficit(t));
+    ctx.setDose(Table::Faden, RectLateralis, ctx.eyeIdx, fadenForDeficit(t), {"Fadenabstand nach t"});
 }
 
 }  // namespace
 
 void exopar(RunContext& ctx, const HorizontalFindings& f) {
-  RoutineScope scope(
-      ctx, "exopar",
-      {&f.hdli, &f.hdpp, &f.hdre, &f.vdli, &f.vdpp, &f.vdre, &f.wnd, &f.raabd, &f.raadd, &f.laabd, &f.laadd});
+  RoutineScope scope(ctx, "exopar",
+                     {f.hdli, f.hdpp, f.hdre, f.vdli, f.vdpp, f.vdre, f.wnd, f.raabd, f.raadd, f.laabd, f.laadd});
   if (adductsNormally(f.raadd) && adductsNormally(f.laadd)) {
     ctx.DiagString = kNormalAdduction;
     ctx.store.diagnosisFound = true;
@@ -70,7 +71,7 @@ void exopar(RunContext& ctx, const HorizontalFindings& f) {
 }
 
 void niiiph(RunContext& ctx, Field hdpp, Field padd, Field npabd) {
-  RoutineScope scope(ctx, "niiiph", {&hdpp, &padd, &npabd});
+  RoutineScope scope(ctx, "niiiph", {hdpp, padd, npabd});
   ctx.setEyeFromAugStr();
   int angle = std::abs(hdpp);
   if (adductsNormally(padd)) {

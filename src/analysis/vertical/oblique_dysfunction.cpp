@@ -23,7 +23,7 @@ void askToCheckEntries(RunContext& ctx) {
 
 // The fourth-nerve group was chosen but neither head posture nor excyclodeviation back it up.
 void reportIncompletePalsy(RunContext& ctx) {
-  ausvar(ctx, ctx.DiagString + " , unvollständige Daten!");
+  ausvar(ctx, ctx.DiagString.str() + " , unvollständige Daten!");
   ctx.DiagString =
       std::string("Kopfzwangshaltung oder Zyklodeviation fehlt oder falsch.") + kLineBreak + "Bitte überprüfen!";
   ctx.store.diagnosisFound = true;
@@ -33,8 +33,8 @@ void reportIncompletePalsy(RunContext& ctx) {
 
 void sursoadd(RunContext& ctx, const ObliqueSide& eye) {
   RoutineScope scope(ctx, "sursoadd",
-                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
-                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+                     {eye.hdo, eye.hdu, eye.vdaddo, eye.vdadd, eye.vdaddu, eye.vdpp, eye.vdabdo, eye.vdabd, eye.vdabdu,
+                      eye.zdpp, eye.neig, eye.vert});
   if (eye.hdo - eye.hdu > 5) {
     ctx.DiagString = "Dissoziierte Vertikaldeviation " + ctx.augStr;
     dissvd(ctx, eye.hdo, eye.hdu);
@@ -59,8 +59,8 @@ void sursoadd(RunContext& ctx, const ObliqueSide& eye) {
 
 void deorsoadd(RunContext& ctx, const ObliqueSide& eye) {
   RoutineScope scope(ctx, "deorsoadd",
-                     {&eye.hdo, &eye.hdu, &eye.vdaddo, &eye.vdadd, &eye.vdaddu, &eye.vdpp, &eye.vdabdo, &eye.vdabd,
-                      &eye.vdabdu, &eye.zdpp, &eye.neig, &eye.vert});
+                     {eye.hdo, eye.hdu, eye.vdaddo, eye.vdadd, eye.vdaddu, eye.vdpp, eye.vdabdo, eye.vdabd, eye.vdabdu,
+                      eye.zdpp, eye.neig, eye.vert});
   const bool namedByEye = magnitude(eye.vdadd) > 3 || !ctx.significantAPattern;
   ctx.DiagString = namedByEye ? "Strab. deorsoadductorius " + ctx.augStr : "Signifikantes A-Symptom";
   deorso(ctx, eye);

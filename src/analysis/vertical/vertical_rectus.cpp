@@ -11,9 +11,11 @@ namespace {
 int eyeOf(const std::string& augStr) { return augStr == "RA" ? RightEye : LeftEye; }
 
 // Both vertical recti of one eye by half the amount each: the higher eye is moved down, the lower one up.
-void splitVerticalRecti(RunContext& ctx, int eye, bool eyeIsHigher, double half) {
-  ctx.setDose(Table::Main, RectSuperior, eye, eyeIsHigher ? -half : half);
-  ctx.setDose(Table::Main, RectInferior, eye, eyeIsHigher ? half : -half);
+// `up` and `down` are the formulas of the half moving the eye up and down.
+void splitVerticalRecti(RunContext& ctx, int eye, bool eyeIsHigher, double half, const Formula& up,
+                        const Formula& down) {
+  ctx.setDose(Table::Main, RectSuperior, eye, eyeIsHigher ? -half : half, eyeIsHigher ? down : up);
+  ctx.setDose(Table::Main, RectInferior, eye, eyeIsHigher ? half : -half, eyeIsHigher ? up : down);
 }
 
 bool isHigherEye(int eye, int vdpp) { return eye == RightEye ? vdpp > 0 : vdpp < 0; }
@@ -24,16 +26,24 @@ void bilateralLimitation(RunContext& ctx, const VerticalFindings& f) {
   ctx.DiagString =
       elevationLimited ? "Endokrine Orbitopathie bds. oder Aufblicklähmung" : "Senkerparese bds. oder AbblickLähmung";
   float x = single(0.5 * std::abs(f.vdpp) / 2);
+  ctx.step("x", {"0,5 · |#| / 2", {static_cast<double>(f.vdpp)}}, x);
   double h = 0.625 * std::abs(f.zwh) / 2;
+  ctx.step("h", {"0,625 · |#| / 2", {static_cast<double>(f.zwh)}}, h);
   // Limited elevation: the lower eye gets the extra x; limited depression: the higher eye.
   bool rightGetsExtra = elevationLimited == (f.vdpp < 0);
   double right = rightGetsExtra ? h + x : h;
   double left = rightGetsExtra ? h : h + x;
   double superiorSign = elevationLimited ? 1 : -1;
-  ctx.setDose(Table::Main, RectSuperior, RightEye, superiorSign * right);
-  ctx.setDose(Table::Main, RectSuperior, LeftEye, superiorSign * left);
-  ctx.setDose(Table::Main, RectInferior, RightEye, -superiorSign * right);
-  ctx.setDose(Table::Main, RectInferior, LeftEye, -superiorSign * left);
+  const char* withExtra = elevationLimited ? "h + x" : "−(h + x)";
+  const char* withoutExtra = elevationLimited ? "h" : "−h";
+  const char* withExtraOpposite = elevationLimited ? "−(h + x)" : "h + x";
+  const char* withoutExtraOpposite = elevationLimited ? "−h" : "h";
+  ctx.setDose(Table::Main, RectSuperior, RightEye, superiorSign * right, {rightGetsExtra ? withExtra : withoutExtra});
+  ctx.setDose(Table::Main, RectSuperior, LeftEye, superiorSign * left, {rightGetsExtra ? withoutExtra : withExtra});
+  ctx.setDose(Table::Main, RectInferior, RightEye, -superiorSign * right,
+              {rightGetsExtra ? withExtraOpposite : withoutExtraOpposite});
+  ctx.setDose(Table::Main, RectInferior, LeftEye, -superiorSign * left,
+              {rightGetsExtra ? withoutExtraOpposite : withExtraOpposite});
   ctx.store.diagnosisFound = true;
 }
 
@@ -55,7 +65,13 @@ void fellowEyeSuture(RunContext& ctx, const RectusSide& side) {
   ctx.eyeIdx = otherEye(eyeOf(ctx.augStr));
   bool upGaze = std::abs(side.vdo) > std::abs(side.vdu);
   double deficit = upGaze ? excursionDeficit(side.pheb, side.npheb) : excursionDeficit(side.psenk, side.npsenk);
-  ctx.setDose(Table::Faden, upGaze ? RectSuperior : RectInferior, ctx.eyeIdx, sutureDistance(deficit));
+  ctx.step(
+      "r",
+      {upGaze ? "Hebungsdefizit 1 − # / #" : "Senkungsdefizit 1 − # / #",
+       {static_cast<double>(upGaze ? side.pheb : side.psenk), static_cast<double>(upGaze ? side.npheb : side.npsenk)}},
+      deficit);
+  ctx.setDose(Table::Faden, upGaze ? RectSuperior : RectInferior, ctx.eyeIdx, sutureDistance(deficit),
+              {"Fadenabstand nach r"});
 }
 
 // Recession of the vertical rectus on the side to which the affected eye deviates.
@@ -64,56 +80,62 @@ void recessDeviatingSide(RunContext& ctx, Field vdpp) {
   int muscle = (vdpp > 0) == (eye == RightEye) ? RectSuperior : RectInferior;
   int antagonist = muscle == RectSuperior ? RectInferior : RectSuperior;
   double p = 0.6 * std::abs(vdpp);
+  ctx.step("p", {"0,6 · |#|", {static_cast<double>(vdpp)}}, p);
   if (p < 8) {
-    ctx.setDose(Table::Main, muscle, eye, -p);
+    ctx.setDose(Table::Main, muscle, eye, -p, {"−p"});
     return;
   }
-  ctx.setDose(Table::Main, muscle, eye, -p / 2);
-  ctx.setDose(Table::Main, antagonist, eye, p / 2);
+  ctx.setDose(Table::Main, muscle, eye, -p / 2, {"−p / 2"});
+  ctx.setDose(Table::Main, antagonist, eye, p / 2, {"p / 2"});
 }
 
 void excursionsPreserved(RunContext& ctx, Field vdo, Field vdpp, Field vdu, int affected) {
   int a = std::abs(vdpp);
   if (a > 10) {
-    splitVerticalRecti(ctx, affected, isHigherEye(affected, vdpp), 0.4 * a / 2);
+    splitVerticalRecti(ctx, affected, isHigherEye(affected, vdpp), 0.4 * a / 2,
+                       {"0,4 · |#| / 2", {static_cast<double>(vdpp)}}, {"−0,4 · |#| / 2", {static_cast<double>(vdpp)}});
     return;
   }
   double p = 0.6 * a;
+  ctx.step("p", {"0,6 · |#|", {static_cast<double>(vdpp)}}, p);
   if (std::abs(vdu) > std::abs(vdo)) {
     ctx.eyeIdx = otherEye(affected);
-    ctx.setDose(Table::Main, RectSuperior, ctx.eyeIdx, -p);
+    ctx.setDose(Table::Main, RectSuperior, ctx.eyeIdx, -p, {"−p"});
   } else if (std::abs(vdo) > std::abs(vdu)) {
     ctx.eyeIdx = affected;
-    ctx.setDose(Table::Main, RectInferior, ctx.eyeIdx, -p);
+    ctx.setDose(Table::Main, RectInferior, ctx.eyeIdx, -p, {"−p"});
   }
 }
 
 void elevationPalsy(RunContext& ctx, Field vdpp, int affected) {
   int a = std::abs(vdpp);
   if (a <= 12) {
-    ctx.setDose(Table::Main, RectInferior, affected, -0.5 * a);
+    ctx.setDose(Table::Main, RectInferior, affected, -0.5 * a, {"−0,5 · |#|", {static_cast<double>(vdpp)}});
     return;
   }
   double half = 0.4 * a / 2;
-  ctx.setDose(Table::Main, RectSuperior, affected, half);
-  ctx.setDose(Table::Main, RectInferior, affected, -half);
+  ctx.step("a/2", {"0,4 · |#| / 2", {static_cast<double>(vdpp)}}, half);
+  ctx.setDose(Table::Main, RectSuperior, affected, half, {"a/2"});
+  ctx.setDose(Table::Main, RectInferior, affected, -half, {"−a/2"});
 }
 
 void excursionsReduced(RunContext& ctx, Field vdo, Field vdpp, Field vdu, int affected) {
   ctx.eyeIdx = affected;
   int a = std::abs(vdpp);
   if (a > 10) {
-    splitVerticalRecti(ctx, affected, isHigherEye(affected, vdpp), 0.5 * a / 2);
+    splitVerticalRecti(ctx, affected, isHigherEye(affected, vdpp), 0.5 * a / 2,
+                       {"0,5 · |#| / 2", {static_cast<double>(vdpp)}}, {"−0,5 · |#| / 2", {static_cast<double>(vdpp)}});
     return;
   }
   double p = 0.65 * a;
-  ctx.setDose(Table::Main, std::abs(vdo) > std::abs(vdu) ? RectSuperior : RectInferior, affected, p);
+  ctx.setDose(Table::Main, std::abs(vdo) > std::abs(vdu) ? RectSuperior : RectInferior, affected, p,
+              {"0,65 · |#|", {static_cast<double>(vdpp)}});
 }
 
 }  // namespace
 
 void vrvd(RunContext& ctx, const VerticalFindings& f) {
-  RoutineScope scope(ctx, "vrvd", {&f.vdo, &f.vdpp, &f.vdu, &f.zdpp, &f.raauf, &f.raabw, &f.laauf, &f.laabw, &f.zwh});
+  RoutineScope scope(ctx, "vrvd", {f.vdo, f.vdpp, f.vdu, f.zdpp, f.raauf, f.raabw, f.laauf, f.laabw, f.zwh});
   ctx.DiagString = "";
   bool excursionsNormal = f.raauf > 5 && f.raabw > 8 && f.laauf > 5 && f.laabw > 8;
   if (excursionsNormal && sgn(f.vdo) == sgn(f.vdu) && ctx.group() != DiagGroup::optParese) {
@@ -138,26 +160,26 @@ void vrvd(RunContext& ctx, const VerticalFindings& f) {
 }
 
 void assvd(RunContext& ctx, Field avdo, Field avd, Field avdu) {
-  RoutineScope scope(ctx, "assvd", {&avdo, &avd, &avdu});
+  RoutineScope scope(ctx, "assvd", {avdo, avd, avdu});
   int a = std::abs(avd);
   ctx.augStr = avd < 0 ? "LA" : "RA";
   ctx.setEyeFromAugStr();
   float d = single(0.625 * a - 0.0063 * (a * a));
+  ctx.step("d", {"0,625 · |#| − 0,0063 · #²", {static_cast<double>(avd), static_cast<double>(a)}}, d);
   if (a < 10) {
     if (std::abs(avdo) > std::abs(avdu))
-      ctx.setDose(Table::Main, RectSuperior, ctx.eyeIdx, -d);
+      ctx.setDose(Table::Main, RectSuperior, ctx.eyeIdx, -d, {"−d"});
     else
-      ctx.setDose(Table::Main, RectInferior, ctx.eyeIdx, d);
+      ctx.setDose(Table::Main, RectInferior, ctx.eyeIdx, d, {"d"});
     return;
   }
   int operated = ctx.record.sqe == "L" ? LeftEye : RightEye;
-  splitVerticalRecti(ctx, operated, operated == ctx.eyeIdx, d / 2.0);
+  splitVerticalRecti(ctx, operated, operated == ctx.eyeIdx, d / 2.0, {"d / 2"}, {"−d / 2"});
 }
 
 void niiipv(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "niiipv",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "niiipv",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   ctx.setEyeFromAugStr();
   if (sgn(side.vdo) != sgn(side.vdu)) {
     ctx.DiagString += kLineBreak + std::string("=> Blowout-Fraktur oder restriktiver Strabismus") + " " + ctx.augStr;
@@ -170,9 +192,8 @@ void niiipv(RunContext& ctx, const RectusSide& side) {
 }
 
 void blowout(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "blowout",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "blowout",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   if (std::abs(side.vdpp) <= 5)
     fellowEyeSuture(ctx, side);
   else
@@ -181,9 +202,8 @@ void blowout(RunContext& ctx, const RectusSide& side) {
 }
 
 void niiipeo(RunContext& ctx, const RectusSide& side) {
-  RoutineScope scope(
-      ctx, "niiipeo",
-      {&side.vdo, &side.vdpp, &side.vdu, &side.zdpp, &side.pheb, &side.npheb, &side.psenk, &side.npsenk});
+  RoutineScope scope(ctx, "niiipeo",
+                     {side.vdo, side.vdpp, side.vdu, side.zdpp, side.pheb, side.npheb, side.psenk, side.npsenk});
   int affected = eyeOf(ctx.augStr);
   if (side.psenk > 5 && side.pheb > 3)
     excursionsPreserved(ctx, side.vdo, side.vdpp, side.vdu, affected);

@@ -1,7 +1,7 @@
 #include "ui/report/report_builder.h"
 
 #include "casedata/field_catalogue.h"
-#include "engine/explanation_paragraphs.h"
+#include "engine/explanation_section.h"
 #include "engine/stability_text.h"
 #include "form/form_fill.h"
 #include "gaze/gaze_findings.h"
@@ -100,28 +100,29 @@ QString examinationLabel(const QString& kind, const QString& date) {
   return date == kNotEntered ? kind : kind + QStringLiteral(" vom ") + date;
 }
 
-QStringList qParagraphs(const std::vector<std::string>& paragraphs) {
-  QStringList list;
-  for (const std::string& p : paragraphs) list << QString::fromStdString(p);
-  return list;
+// A paragraph's lines, broken where the engine's texts break: the report's layout breaks a line at
+// the line separator, not at a line feed.
+QString reportParagraph(const SectionParagraph& p) {
+  QStringList lines;
+  if (!p.heading.empty()) lines << QString::fromStdString(p.heading);
+  for (const SectionLine& line : p.lines) lines << QString::fromStdString(line.text);
+  return lines.join(QChar(QChar::LineSeparator)).replace(QStringLiteral("\r\n"), QChar(QChar::LineSeparator));
+}
+
+// The section's groups, each headed unless the section bears its name; tables are left to the window.
+ReportSection reportSection(const Section& section) {
+  ReportSection out{QString::fromStdString(section.title), {}};
+  for (const SectionGroup& group : section.groups) {
+    if (group.heading != section.title) out.paragraphs << QString::fromStdString(group.heading);
+    for (const SectionParagraph& p : group.paragraphs) out.paragraphs << reportParagraph(p);
+  }
+  return out;
 }
 
 // Why the proposal came about, and what else lies within the measurement tolerance.
 void addReasons(ReportContent& c, const ShownResult& shown) {
-  c.extraSections.push_back({QStringLiteral("Begründung"), qParagraphs(explanationParagraphs(shown.explanation))});
-  if (!shown.stability) return;
-  const StabilitySection section = stabilitySection(*shown.stability);
-  QStringList paragraphs{QString::fromStdString(section.heading)};
-  if (section.paragraphs.empty()) paragraphs << QStringLiteral("Keine: der Vorschlag ist stabil.");
-  for (const StabilityParagraph& p : section.paragraphs) {
-    QString text = QString::fromStdString(p.heading + " " + p.via + ":");
-    // The paragraph's layout breaks a line at the line separator, not at a line feed.
-    for (const StabilityParagraph::Line& line : p.lines)
-      text += QChar(QChar::LineSeparator) + (line.differs ? QStringLiteral("► ") : QString()) +
-              QString::fromStdString(line.text);
-    paragraphs << text;
-  }
-  c.extraSections.push_back({QString::fromStdString(section.title), paragraphs});
+  c.extraSections.push_back(reportSection(explanationSection(shown.explanation)));
+  if (shown.stability) c.extraSections.push_back(reportSection(stabilitySection(*shown.stability)));
 }
 
 }  // namespace
