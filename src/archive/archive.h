@@ -20,6 +20,9 @@ class ArchiveDatabase;
 class Archive {
  public:
   explicit Archive(ArchiveLocation location);
+  // An archive that is made and migrated only up to the older schema `schemaVersion`, as the program of
+  // that version left it: the seam of the test that an archive is migrated forward step by step.
+  Archive(ArchiveLocation location, int schemaVersion);
   ~Archive();
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
@@ -72,6 +75,7 @@ class Archive {
   Result<ArchiveDatabase*> database(bool forWriting);
 
   ArchiveLocation location_;
+  int schemaVersion_;
   std::unique_ptr<ArchiveDatabase> database_;
 };
 

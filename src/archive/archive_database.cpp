@@ -34,7 +34,8 @@ ArchiveDatabase::~ArchiveDatabase() {
   QSqlDatabase::removeDatabase(connectionName_);
 }
 
-Result<std::unique_ptr<ArchiveDatabase>> ArchiveDatabase::open(const ArchiveLocation& location, bool create) {
+Result<std::unique_ptr<ArchiveDatabase>> ArchiveDatabase::open(const ArchiveLocation& location, bool create,
+                                                               int schemaVersion) {
   const bool local = location.kind == ArchiveLocation::Kind::LocalFile;
   // Making a new file and switching it to WAL needs it alone: SQLite answers a reader meanwhile with
   // "busy" at once instead of waiting. One opening at a time in this program.
@@ -48,12 +49,12 @@ Result<std::unique_ptr<ArchiveDatabase>> ArchiveDatabase::open(const ArchiveLoca
                                                             location, made.error().message)};
   }
   std::unique_ptr<ArchiveDatabase> archive(new ArchiveDatabase(location, local ? Dialect::Sqlite : Dialect::Postgres));
-  if (Outcome connected = archive->connect(create); !connected) return connected.error();
+  if (Outcome connected = archive->connect(create, schemaVersion); !connected) return connected.error();
   if (!create && !archive->hasTables()) return std::unique_ptr<ArchiveDatabase>();
   return archive;
 }
 
-Outcome ArchiveDatabase::connect(bool create) {
+Outcome ArchiveDatabase::connect(bool create, int schemaVersion) {
   const bool lite = dialect_ == Dialect::Sqlite;
   QSqlDatabase db =
       QSqlDatabase::addDatabase(lite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), connectionName_);
@@ -73,7 +74,7 @@ Outcome ArchiveDatabase::connect(bool create) {
     db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=10").arg(sslModeName(s.tls)));
   }
   if (!db.open()) return lite ? failure(db.lastError(), kOpening) : unreachable(location_.server, db.lastError());
-  return prepareSchema(create);
+  return prepareSchema(create, schemaVersion);
 }
 
 Result<int> ArchiveDatabase::storedVersion(const QString& what) {
@@ -97,7 +98,7 @@ Result<int> ArchiveDatabase::storedVersion(const QString& what) {
   return read->next() ? read.value().value(0).toInt() : 0;
 }
 
-Outcome ArchiveDatabase::prepareSchema(bool create) {
+Outcome ArchiveDatabase::prepareSchema(bool create, int schemaVersion) {
   // Read first: a foreign or damaged file must be refused before anything is written to it.
   Result<int> version = storedVersion(kOpening);
   if (!version) return version.error();
@@ -117,13 +118,13 @@ Outcome ArchiveDatabase::prepareSchema(bool create) {
   if (dialect_ == Dialect::Sqlite)
     if (Result<QSqlQuery> wal = run(QStringLiteral("PRAGMA journal_mode = WAL"), {}, kOpening); !wal)
       return wal.error();
-  return migrate(*version);
+  return migrate(*version, schemaVersion);
 }
 
 // Each step reads the version again under the write lock: another workstation may have taken it meanwhile.
-Outcome ArchiveDatabase::migrate(int from) {
+Outcome ArchiveDatabase::migrate(int from, int to) {
   const QString what = QStringLiteral("Das Archiv konnte nicht auf den Stand dieses Programms gebracht werden");
-  for (int step = from + 1; step <= knownSchemaVersion(); ++step) {
+  for (int step = from + 1; step <= to; ++step) {
     Outcome done = inTransaction<Done>(what, [&]() -> Outcome {
       for (const QString& lock : migrationLock(dialect_))
         if (Result<QSqlQuery> locked = run(lock, {}, what); !locked) return locked.error();

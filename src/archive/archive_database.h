@@ -22,8 +22,9 @@ using Binds = std::vector<std::pair<QString, QVariant>>;
 class ArchiveDatabase {
  public:
   // Opens the archive. Without `create`, a local file that does not exist, or an empty database, gives
-  // null: there is nothing to read. With it, the file, its folder and the tables are made.
-  static Result<std::unique_ptr<ArchiveDatabase>> open(const ArchiveLocation& location, bool create);
+  // null: there is nothing to read. With it, the file, its folder and the tables are made. The schema is
+  // migrated up to `schemaVersion`.
+  static Result<std::unique_ptr<ArchiveDatabase>> open(const ArchiveLocation& location, bool create, int schemaVersion);
   ~ArchiveDatabase();
   ArchiveDatabase(const ArchiveDatabase&) = delete;
   ArchiveDatabase& operator=(const ArchiveDatabase&) = delete;
@@ -46,11 +47,11 @@ class ArchiveDatabase {
 
  private:
   ArchiveDatabase(ArchiveLocation location, Dialect dialect);
-  Outcome connect(bool create);
-  Outcome prepareSchema(bool create);
+  Outcome connect(bool create, int schemaVersion);
+  Outcome prepareSchema(bool create, int schemaVersion);
   // The schema version the archive holds: 0 when it has no tables; a foreign database is refused.
   Result<int> storedVersion(const QString& what);
-  Outcome migrate(int from);
+  Outcome migrate(int from, int to);
   Outcome begin(const QString& what);
   Outcome commit(const QString& what);
   void rollback();

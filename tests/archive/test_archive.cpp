@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace velaro::archive::test {
 
@@ -20,14 +21,14 @@ QString uniqueName(const QString& stem) {
 
 struct Outcome {
   std::optional<QString> error;
-  QVariant value;
+  std::vector<QVariantList> rows;
 };
 
 // Runs `sql` on a connection of its own to `location`.
 Outcome run(const ArchiveLocation& location, const QString& user, const QString& sql) {
   const QString name = uniqueName(QStringLiteral("raw"));
   std::optional<QString> error;
-  QVariant value;
+  std::vector<QVariantList> rows;
   {
     const bool lite = location.kind == ArchiveLocation::Kind::LocalFile;
     QSqlDatabase db = QSqlDatabase::addDatabase(lite ? "QSQLITE" : "QPSQL", name);
@@ -44,12 +45,16 @@ Outcome run(const ArchiveLocation& location, const QString& user, const QString&
       QSqlQuery q(db);
       if (!q.exec(sql))
         error = q.lastError().text();
-      else if (q.next())
-        value = q.value(0);
+      else
+        while (q.next()) {
+          QVariantList row;
+          for (int column = 0; column < q.record().count(); ++column) row.push_back(q.value(column));
+          rows.push_back(std::move(row));
+        }
     }
   }
   QSqlDatabase::removeDatabase(name);
-  return {error, value};
+  return {error, std::move(rows)};
 }
 
 std::optional<QString> executeOn(const ArchiveLocation& location, const QString& user, const QString& sql) {
@@ -88,7 +93,12 @@ TestArchive::~TestArchive() {
   executeOn(admin, {}, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(location_.server.database));
 }
 
-QVariant TestArchive::value(const QString& sql) const { return run(location_, {}, sql).value; }
+QVariant TestArchive::value(const QString& sql) const {
+  const std::vector<QVariantList> rows = run(location_, {}, sql).rows;
+  return rows.empty() || rows.front().empty() ? QVariant() : rows.front().front();
+}
+
+std::vector<QVariantList> TestArchive::rows(const QString& sql) const { return run(location_, {}, sql).rows; }
 
 std::optional<QString> TestArchive::execute(const QString& sql, const QString& user) const {
   return executeOn(location_, user, sql);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "archive/archive.h"
 
@@ -33,6 +34,8 @@ class TestArchive {
   std::optional<QString> execute(const QString& sql, const QString& user = {}) const;
   // The first value a query gives; invalid when it fails.
   QVariant value(const QString& sql) const;
+  // Every row a query gives; none when it fails.
+  std::vector<QVariantList> rows(const QString& sql) const;
 
  private:
   Backend backend_;
