@@ -40,19 +40,18 @@ inline void typeText(QWidget* widget, const QString& text) {
 }
 
 // A session past the disclaimer on an archive file of its own; its messages collected, questions
-// answered `answer`.
+// answered yes until `answerQuestions` says otherwise.
 struct ArchiveSessionFixture {
   QTemporaryDir folder;
   QString file = folder.filePath(QStringLiteral("archiv.sqlite"));
   velaro::ui::Session session;
   QStringList messages;
-  bool answer = true;
   velaro::ui::FrmMDIVelaro* frame = nullptr;
 
   ArchiveSessionFixture() {
     velaro::archive::storeArchiveLocation(*velaro::archive::programSettings(),
                                           velaro::archive::ArchiveLocation::localFile(file));
-    velaro::ui::MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, true);
+    answerQuestions(true);
     session.start();
     QTest::mouseClick(session.splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress")), Qt::LeftButton);
     frame = session.frame();
@@ -65,6 +64,9 @@ struct ArchiveSessionFixture {
   ArchiveSessionFixture(const ArchiveSessionFixture&) = delete;
   ArchiveSessionFixture& operator=(const ArchiveSessionFixture&) = delete;
 
+  void answerQuestions(bool yes) {
+    velaro::ui::MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, yes);
+  }
   std::unique_ptr<velaro::archive::Archive> archive() const {
     return std::make_unique<velaro::archive::Archive>(velaro::archive::ArchiveLocation::localFile(file));
   }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <functional>
 
 #include "archive_fixture.h"
 #include "form/form_fill.h"
@@ -56,6 +57,8 @@ archive::ExaminationDraft revisionOf(const archive::StoredExamination& stored) {
 
 void openThroughSearch(ArchiveSessionFixture& s, const QString& surname) {
   s.menu("mnuExamOpen");
+  // A search window shown before is closed, and deleted only by the event loop.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   auto* name = s.in<QLineEdit>("frmArchiveSearch", "txtSearchName");
   QVERIFY(name);
   name->setFocus();
@@ -209,6 +212,62 @@ class ArchiveMenuTest : public QObject {
     QCOMPARE(latest->revisionNo, 2);
     QCOMPARE(latest->record.hdn, int16_t{10});
     QCOMPARE(latest->record.hdpp, int16_t{20});
+  }
+
+  // Each row: what the window holds before "Untersuchung öffnen …" and whether it asks. Answered no,
+  // nothing is opened; answered yes, the examination is.
+  void openingAsksFirstWhenTheWindowHoldsFindingsNotSaved() {
+    const QString question = QStringLiteral(
+        "Im Arbeitsfenster stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie verworfen und die "
+        "Untersuchung geöffnet werden?");
+    struct Case {
+      const char* holds;
+      std::function<void(ArchiveSessionFixture&)> prepare;
+      bool asks;
+    };
+    const QList<Case> cases = {
+        {"as saved", [](ArchiveSessionFixture&) {}, false},
+        {"as opened", [](ArchiveSessionFixture& s) { openThroughSearch(s, QStringLiteral("Müller")); }, false},
+        {"saved, then changed", [](ArchiveSessionFixture& s) { s.typeInto("txtHDN", QStringLiteral("12")); }, true},
+        {"opened, then changed",
+         [](ArchiveSessionFixture& s) {
+           openThroughSearch(s, QStringLiteral("Müller"));
+           s.typeInto("txtHDN", QStringLiteral("12"));
+         },
+         true},
+        {"never saved, a patient only",
+         [](ArchiveSessionFixture& s) {
+           s.clickForm("cmdNewData");
+           s.typeInto("txtName", QStringLiteral("Meier"));
+         },
+         false},
+        {"never saved, a finding",
+         [](ArchiveSessionFixture& s) {
+           s.clickForm("cmdNewData");
+           s.typeInto("txtHDN", QStringLiteral("12"));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+      ArchiveSessionFixture s;
+      typeExamination(s);
+      s.menu("mnuExamSave");
+      c.prepare(s);
+      const QString entry = s.archiveEntry();
+      const CaseRecord held = s.session.state().record;
+      s.messages.clear();
+      s.answerQuestions(false);
+      openThroughSearch(s, QStringLiteral("Müller"));
+      QVERIFY2(s.messages == (c.asks ? QStringList{question} : QStringList{}), c.holds);
+      if (c.asks) {
+        QVERIFY2(form::sameFindings(s.session.state().record, held), c.holds);
+        QCOMPARE(s.archiveEntry(), entry);
+        s.answerQuestions(true);
+        openThroughSearch(s, QStringLiteral("Müller"));
+      }
+      QCOMPARE(boxText(s, "txtHDN"), QStringLiteral("18"));
+      QCOMPARE(s.archiveEntry(), QStringLiteral("Untersuchung vom 01.03.2026, Revision 1"));
+    }
   }
 
   // The stored proposal is compared with today's: the same rules give the same, so nothing is said; a

@@ -31,9 +31,6 @@ struct ExchangeFolder {
 };
 
 struct GdtArchiveFixture : ExchangeFolder, ArchiveSessionFixture {
-  void answerQuestions(bool yes) {
-    MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, yes);
-  }
   // The request file written and handed over as --gdt does.
   void request(const std::string& bytes) {
     const QString file = path("anfrage.gdt");
@@ -236,6 +233,29 @@ class GdtArchiveTest : public QObject {
     s.answerQuestions(true);
     s.session.gdt().takeRequestFile(s.path("anfrage.gdt"));
     QCOMPARE(s.box("txtDoExam"), QStringLiteral("01.03.2026"));
+    QVERIFY(!QFile::exists(s.path("anfrage.gdt")));
+  }
+
+  // Findings as opened or as saved are not asked about; changed since, they are, and answered no, the
+  // window keeps them.
+  void showRequestAsksOnlyAboutFindingsChangedSinceOpenedOrSaved() {
+    GdtArchiveFixture s;
+    seed(s, {{"Mustermann", "4711", {2026, 3, 1}, 21}});
+    s.answerQuestions(false);
+    s.request(showRequest("4711", std::nullopt));
+    s.request(showRequest("4711", std::nullopt));
+    QVERIFY2(s.messages.isEmpty(), qPrintable(s.messages.join('\n')));
+    s.typeInto("txtHDPP", QStringLiteral("20"));
+    s.request(showRequest("4711", std::nullopt));
+    QCOMPARE(s.messages, QStringList{QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
+                                                    "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
+                                                    "verworfen und der Patient übernommen werden?")});
+    QCOMPARE(s.box("txtHDPP"), QStringLiteral("20"));
+    s.messages.clear();
+    s.menu("mnuExamSave");
+    QCOMPARE(s.messages, QStringList{kOffer});
+    s.session.gdt().takeRequestFile(s.path("anfrage.gdt"));
+    QCOMPARE(s.messages, QStringList{kOffer});
     QVERIFY(!QFile::exists(s.path("anfrage.gdt")));
   }
 };

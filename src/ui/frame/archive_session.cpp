@@ -157,6 +157,7 @@ void ArchiveSession::saved(const archive::SavedRevision& revision, const archive
   now.examination = revision.examination;
   now.revisionNo = revision.revisionNo;
   now.examDate = *draft.record.doexam;
+  now.record = session_.state().record;
   opened_ = now;
   showOpened();
   refreshWindows();
@@ -171,10 +172,25 @@ void ArchiveSession::refreshWindows() {
 void ArchiveSession::openSearch() {
   if (!reachable()) return;
   auto* search = new FrmArchiveSearch(archive());
-  connect(search, &FrmArchiveSearch::examinationChosen, this, &ArchiveSession::openExamination);
+  connect(search, &FrmArchiveSearch::examinationChosen, this, &ArchiveSession::chooseExamination);
   connect(search, &FrmArchiveSearch::revisionsRequested, this, &ArchiveSession::openRevisions);
   connect(search, &FrmArchiveSearch::courseRequested, this, &ArchiveSession::openCourse);
   showWindow(search_, search);
+}
+
+bool ArchiveSession::holdsUnsaved(const FrmInOut& form) const {
+  if (opened_ && opened_->examination) return !form::sameFindings(opened_->record, session_.state().record);
+  return form.holdsFindings();
+}
+
+void ArchiveSession::chooseExamination(archive::ExaminationId examination) {
+  const FrmInOut* form = session_.workingWindow();
+  if (form && holdsUnsaved(*form) &&
+      !MessageBox::question(frameWidget(), QStringLiteral("Im Arbeitsfenster stehen Befunde, die noch nicht "
+                                                          "gespeichert sind.\n\nSollen sie verworfen und die "
+                                                          "Untersuchung geöffnet werden?")))
+    return;
+  openExamination(examination);
 }
 
 bool ArchiveSession::openExamination(archive::ExaminationId examination) {
@@ -189,7 +205,8 @@ bool ArchiveSession::openExamination(archive::ExaminationId examination) {
   const archive::Patient& patient = stored->patient;
   if (patient.practiceNumber)
     session_.gdt().patientOpened({*patient.practiceNumber, patient.surname, patient.firstName, patient.birthDate});
-  opened_ = Opened{stored->examination, stored->revisionNo, *stored->record.doexam, stored->follows, std::nullopt};
+  opened_ = Opened{stored->examination, stored->revisionNo, *stored->record.doexam,
+                   stored->follows,     std::nullopt,       session_.state().record};
   if (stored->follows) {
     archive::Result<archive::StoredOperation> operation = archive().loadOperation(*stored->follows);
     if (!operation) {

@@ -16,6 +16,7 @@ namespace velaro::ui {
 
 class FrmArchiveSearch;
 class FrmCourse;
+class FrmInOut;
 class Session;
 
 // The case archive's menu entries and windows: saving and opening examinations, their revisions, the
@@ -49,6 +50,7 @@ class ArchiveSession : public QObject {
     Date examDate;
     std::optional<archive::OperationId> follows;
     std::optional<Date> operationDate;
+    CaseRecord record;  // as the window held it when saved or opened
   };
 
   archive::Archive& archive();
@@ -62,6 +64,11 @@ class ArchiveSession : public QObject {
   void saved(const archive::SavedRevision& revision, const archive::ExaminationDraft& draft);
   void refreshWindows();
 
+  // Whether the working window holds findings unlike those last saved or opened, or, when it holds no
+  // saved examination, any finding.
+  bool holdsUnsaved(const FrmInOut& form) const;
+  // "Untersuchung öffnen": asks first when the working window holds findings not saved.
+  void chooseExamination(archive::ExaminationId examination);
   // False after a failure told.
   bool openExamination(archive::ExaminationId examination);
   void compareProposal(const archive::StoredExamination& stored);

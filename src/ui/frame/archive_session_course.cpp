@@ -38,7 +38,7 @@ void ArchiveSession::openCourse(archive::PatientId patient) {
   }
   auto* course = new FrmCourse(heading, patient);
   course->showHistory(*history);
-  connect(course, &FrmCourse::openRequested, this, &ArchiveSession::openExamination);
+  connect(course, &FrmCourse::openRequested, this, &ArchiveSession::chooseExamination);
   connect(course, &FrmCourse::revisionsRequested, this, &ArchiveSession::openRevisions);
   connect(course, &FrmCourse::operationRequested, this, &ArchiveSession::recordOperation);
   connect(course, &FrmCourse::operationEditRequested, this, &ArchiveSession::editOperation);
@@ -115,7 +115,7 @@ void ArchiveSession::startFollowUp(archive::OperationId operation) {
   record.doexam = today();
   session_.openInOut();
   session_.workingWindow()->openRecord(record, false);
-  opened_ = Opened{std::nullopt, 0, *record.doexam, operation, op->date};
+  opened_ = Opened{std::nullopt, 0, *record.doexam, operation, op->date, {}};
   showOpened();
 }
 

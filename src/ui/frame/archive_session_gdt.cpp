@@ -1,3 +1,4 @@
+#include "ui/entry/frm_in_out.h"
 #include "ui/frame/archive_session.h"
 #include "ui/frame/session.h"
 
@@ -13,6 +14,7 @@ void ArchiveSession::serveGdt() {
   session_.gdt().setArchiveOpener([this](const gdt::GdtPatient& patient, const std::optional<Date>& examDate) {
     return openForPractice(patient, examDate);
   });
+  session_.gdt().setUnsavedCheck([this](const FrmInOut& form) { return holdsUnsaved(form); });
 }
 
 // The number is the practice software's key of the patient: every patient stored under it counts, as a

@@ -113,7 +113,8 @@ void GdtExchange::handleRequest(const QString& path, FrmInOut& form, const gdt::
 
 // A request replaces the findings in the working window only when the user agrees.
 bool GdtExchange::mayReplaceFindings(FrmInOut& form) const {
-  return !form.holdsFindings() ||
+  const bool unsaved = unsaved_ ? unsaved_(form) : form.holdsFindings();
+  return !unsaved ||
          MessageBox::question(&form, QStringLiteral("Die Praxissoftware übergibt einen Patienten. Im Arbeitsfenster "
                                                     "stehen Befunde, die noch nicht gespeichert sind.\n\nSollen sie "
                                                     "verworfen und der Patient übernommen werden?"));

@@ -31,11 +31,15 @@ class GdtExchange : public QObject {
       std::function<ArchiveLookup(const gdt::GdtPatient& patient, const std::optional<Date>& examDate)>;
   // The working window, opened if need be; null while the disclaimer has not been acknowledged.
   using WindowOpener = std::function<FrmInOut*()>;
+  // Whether the working window holds findings that are not saved.
+  using UnsavedCheck = std::function<bool(const FrmInOut& form)>;
 
   GdtExchange(const std::optional<ShownResult>& shown, WindowOpener openWindow, QObject* parent = nullptr);
 
   // The archive's seam; without it a 6311 is answered with a message that nothing is archived.
   void setArchiveOpener(ArchiveOpener opener) { openArchived_ = std::move(opener); }
+  // The archive's seam for what is saved; without it any finding entered is not saved.
+  void setUnsavedCheck(UnsavedCheck check) { unsaved_ = std::move(check); }
   // The patient the practice software handed over last, or of the archived examination opened since.
   const std::optional<gdt::GdtPatient>& patient() const { return patient_; }
   // The practice number an examination of this record is saved with: the held patient's, only while
@@ -71,6 +75,7 @@ class GdtExchange : public QObject {
   const std::optional<ShownResult>& shown_;
   WindowOpener openWindow_;
   ArchiveOpener openArchived_;
+  UnsavedCheck unsaved_;
   GdtSettings settings_;
   QFileSystemWatcher watcher_;
   QTimer settle_;    // the practice software may still be writing when the folder changes
