@@ -46,6 +46,7 @@ struct ArchiveSessionFixture {
   QString file = folder.filePath(QStringLiteral("archiv.sqlite"));
   velaro::ui::Session session;
   QStringList messages;
+  QStringList errors;  // the messages told with the error icon
   velaro::ui::FrmMDIVelaro* frame = nullptr;
 
   ArchiveSessionFixture() {
@@ -65,7 +66,13 @@ struct ArchiveSessionFixture {
   ArchiveSessionFixture& operator=(const ArchiveSessionFixture&) = delete;
 
   void answerQuestions(bool yes) {
-    velaro::ui::MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, yes);
+    using Kind = velaro::ui::MessageBox::Kind;
+    velaro::ui::MessageBox::setAnswerer(
+        [this](Kind kind, const QString&, const QString& text) {
+          messages << text;
+          if (kind == Kind::Error) errors << text;
+        },
+        yes);
   }
   std::unique_ptr<velaro::archive::Archive> archive() const {
     return std::make_unique<velaro::archive::Archive>(velaro::archive::ArchiveLocation::localFile(file));

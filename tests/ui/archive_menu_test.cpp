@@ -91,6 +91,7 @@ class ArchiveMenuTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(s.messages.size(), 1);
     QCOMPARE(boxText(s, "txtHDPP"), QStringLiteral("20"));
+    QCOMPARE(s.errors, QStringList());
     // Nothing was written: the archive file is created by the first save only.
     QVERIFY(!QFile::exists(s.file));
   }
@@ -207,6 +208,7 @@ class ArchiveMenuTest : public QObject {
     QVERIFY2(s.messages[0].endsWith(QStringLiteral("Ihre Eingaben wurden nicht gespeichert und stehen weiter im "
                                                    "Fenster; nichts ist verloren.")),
              qPrintable(s.messages[0]));
+    QCOMPARE(s.errors, s.messages);
     QCOMPARE(boxText(s, "txtHDPP"), QStringLiteral("30"));
     auto latest = s.archive()->loadLatest(exam.examination);
     QCOMPARE(latest->revisionNo, 2);
@@ -346,10 +348,13 @@ class ArchiveMenuTest : public QObject {
     QCOMPARE(s.messages[0],
              QStringLiteral("Keine Verbindung zum Archiv-Server 127.0.0.1, Port 1: Der Server ist nicht erreichbar."));
     QVERIFY(!s.window("frmArchiveSearch"));
+    QCOMPARE(s.errors, s.messages);
     s.messages.clear();
+    s.errors.clear();
     typeExamination(s);
     s.menu("mnuExamSave");
     QCOMPARE(s.messages.size(), 1);
+    QCOMPARE(s.errors, s.messages);
     QCOMPARE(boxText(s, "txtName"), QStringLiteral("Müller"));
     QCOMPARE(s.archiveEntry(), QString());
   }
@@ -366,6 +371,7 @@ class ArchiveMenuTest : public QObject {
     });
     s.menu("mnuArchiveBackup");
     QTRY_COMPARE(s.messages, QStringList{QStringLiteral("Das Archiv wurde gesichert in %1.sqlite.").arg(target)});
+    QCOMPARE(s.errors, QStringList());
     QCOMPARE(proposed, QStringLiteral("Archiv sichern Archivsicherung_%1.sqlite")
                            .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     auto copy = std::make_unique<archive::Archive>(archive::ArchiveLocation::localFile(target + ".sqlite"));
@@ -379,6 +385,7 @@ class ArchiveMenuTest : public QObject {
     s.menu("mnuArchiveBackup");
     QTRY_COMPARE(s.messages.size(), 1);
     QVERIFY2(s.messages[0].contains(s.folder.filePath("fehlt")), qPrintable(s.messages[0]));
+    QCOMPARE(s.errors, s.messages);
   }
 };
 

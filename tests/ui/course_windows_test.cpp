@@ -179,10 +179,11 @@ class CourseWindowsTest : public QObject {
     s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("31.02.2026"));
     s.click("frmOperation", "cmdSaveOperation");
     QCOMPARE(s.messages, QStringList{QStringLiteral("Bitte korrektes Datum als TT.MM.JJJJ eingeben!")});
+    QCOMPARE(s.errors, QStringList());  // refusals of an entry, not failures
     s.messages.clear();
     s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("01.03.2026"));
     setAmount(s, 1, QStringLiteral("7,0"));
-    MessageBox::setAnswerer([&](const QString&, const QString& text) { s.messages << text; }, false);
+    s.answerQuestions(false);
     s.click("frmOperation", "cmdSaveOperation");
     QCOMPARE(s.messages, QStringList{QStringLiteral("RA Rect. medialis Rücklagerung 7,0 mm liegt über der Grenze von "
                                                     "6,5 mm, die die Regeln verwenden. Trotzdem speichern?")});

@@ -50,11 +50,13 @@ QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyy
 struct GdtSession {
   QTemporaryDir folder;
   QStringList messages;
+  QStringList errors;  // the messages told with the error icon
   std::unique_ptr<Session> session;
 
-  explicit GdtSession(bool withFolder = true) {
+  // The exchange folder: the fixture's own, none, or `folderPath`.
+  explicit GdtSession(bool withFolder = true, const QString& folderPath = {}) {
     velaro::ui::GdtSettings settings;
-    if (withFolder) settings.folder = folder.path();
+    if (withFolder) settings.folder = folderPath.isEmpty() ? folder.path() : folderPath;
     velaro::ui::saveGdtSettings(*velaro::ui::openProgramSettings(), settings);
     answerQuestions(true);
     session = std::make_unique<Session>();
@@ -65,7 +67,12 @@ struct GdtSession {
   GdtSession& operator=(const GdtSession&) = delete;
 
   void answerQuestions(bool yes) {
-    MessageBox::setAnswerer([this](const QString&, const QString& text) { messages << text; }, yes);
+    MessageBox::setAnswerer(
+        [this](MessageBox::Kind kind, const QString&, const QString& text) {
+          messages << text;
+          if (kind == MessageBox::Kind::Error) errors << text;
+        },
+        yes);
   }
   void acknowledge() {
     QTest::mouseClick(session->splash()->findChild<QWidget*>(QStringLiteral("lblKeyPress")), Qt::LeftButton);
@@ -149,12 +156,14 @@ class GdtExchangeTest : public QObject {
       const QString request = gdt.path("anfrage.gdt");
       writeFile(request, bytes(wrong));
       gdt.messages.clear();
+      gdt.errors.clear();
       gdt.session->gdt().takeRequestFile(request);
-      QCOMPARE(gdt.messages,
+      QCOMPARE(gdt.errors,
                QStringList{QStringLiteral("Die Anforderung der Praxissoftware „anfrage.gdt“ wurde nicht übernommen.\n\n"
                                           "Zeile 10, Feld 3103: Das Geburtsdatum „31021980“ ist kein gültiges Datum "
                                           "(TTMMJJJJ).\n\nDie Datei wurde als „%1“ aufbewahrt.")
                                .arg(QString::fromLatin1(kept))});
+      QCOMPARE(gdt.messages, gdt.errors);
       QCOMPARE(readFile(gdt.path(kept)), bytes(wrong));
       QVERIFY(!QFile::exists(request));
     }
@@ -201,6 +210,7 @@ class GdtExchangeTest : public QObject {
     QVERIFY(answer->isEnabled());
     answer->trigger();
     QCOMPARE(gdt.messages, QStringList{"Das Ergebnis wurde an die Praxissoftware übergeben (PRAXVELA.GDT)."});
+    QCOMPARE(gdt.errors, QStringList());
     const QByteArray written = readFile(gdt.path("PRAXVELA.GDT"));
     auto read = velaro::gdt::readRecord(std::string_view(written.constData(), static_cast<size_t>(written.size())));
     QVERIFY(std::holds_alternative<velaro::gdt::Record>(read));
@@ -250,11 +260,10 @@ class GdtExchangeTest : public QObject {
       const QString folder = gdt.folder.path();
       QVERIFY(gdt.folder.remove());
       gdt.trigger("mnuGdtAnswer");
-      QCOMPARE(gdt.messages.size(), 1);
-      QVERIFY2(gdt.messages.first().startsWith(QStringLiteral("Das Ergebnis lässt sich nicht in „%1/PRAXVELA.GDT“ "
-                                                              "schreiben: Die Datei lässt sich nicht öffnen.")
-                                                   .arg(folder)),
-               qPrintable(gdt.messages.first()));
+      QCOMPARE(gdt.errors, QStringList{QStringLiteral("Das Ergebnis lässt sich nicht in „%1/PRAXVELA.GDT“ schreiben: "
+                                                      "Der Ordner „%1“ existiert nicht.")
+                                           .arg(folder)});
+      QCOMPARE(gdt.messages, gdt.errors);
     }
     GdtSession noFolder(false);
     noFolder.acknowledge();
@@ -262,6 +271,26 @@ class GdtExchangeTest : public QObject {
     noFolder.trigger("mnuGdtAnswer");
     QCOMPARE(noFolder.messages,
              QStringList{"Es ist kein Austauschordner eingestellt (Einstellungen › Praxissoftware (GDT))."});
+    QCOMPARE(noFolder.errors, QStringList());
+  }
+
+  // A folder that cannot be watched and a request that cannot be read are failures, told with the error icon.
+  void failuresOfTheExchangeAreToldAsErrors() {
+    QTemporaryDir outside;
+    const QString missing = outside.filePath(QStringLiteral("fehlt"));
+    GdtSession unwatched(true, missing);
+    QCOMPARE(unwatched.errors, QStringList{QStringLiteral("Der Austauschordner „%1“ kann nicht überwacht werden: "
+                                                          "Anforderungen der Praxissoftware kommen nur über --gdt an.")
+                                               .arg(missing)});
+    GdtSession unreadable;
+    unreadable.acknowledge();
+    const QString request = unreadable.path("anfrage.gdt");
+    QVERIFY(QDir().mkdir(request));
+    unreadable.session->gdt().takeRequestFile(request);
+    QCOMPARE(unreadable.errors,
+             QStringList{QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: Die Datei lässt sich nicht öffnen.")
+                             .arg(request)});
+    QCOMPARE(unreadable.messages, unreadable.errors);
   }
 
   // OK keeps the dialog open with a message until the entries can be used; the keys are those the

@@ -11,7 +11,7 @@ namespace {
 const QString kTitle = programName();
 
 struct Preset {
-  MessageBox::Answerer answerer;
+  MessageBox::KindAnswerer answerer;
   bool questionAnswer = false;
 };
 
@@ -26,11 +26,12 @@ void giveBackActivation(QWidget* parent) {
   if (parent) parent->window()->activateWindow();
 }
 
-void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+void tell(QWidget* parent, MessageBox::Kind kind, const QString& text) {
   if (preset().answerer) {
-    preset().answerer(kTitle, text);
+    preset().answerer(kind, kTitle, text);
     return;
   }
+  const QMessageBox::Icon icon = kind == MessageBox::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
   QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parent);
   box.exec();
   giveBackActivation(parent);
@@ -38,13 +39,13 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 }  // namespace
 
-void MessageBox::information(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Information, text); }
+void MessageBox::information(QWidget* parent, const QString& text) { tell(parent, Kind::Information, text); }
 
-void MessageBox::error(QWidget* parent, const QString& text) { tell(parent, QMessageBox::Critical, text); }
+void MessageBox::error(QWidget* parent, const QString& text) { tell(parent, Kind::Error, text); }
 
 bool MessageBox::question(QWidget* parent, const QString& text) {
   if (preset().answerer) {
-    preset().answerer(kTitle, text);
+    preset().answerer(Kind::Question, kTitle, text);
     return preset().questionAnswer;
   }
   const bool yes = QMessageBox::question(parent, kTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -53,6 +54,12 @@ bool MessageBox::question(QWidget* parent, const QString& text) {
 }
 
 void MessageBox::setAnswerer(Answerer answerer, bool questionAnswer) {
+  setAnswerer(
+      [answerer = std::move(answerer)](Kind, const QString& title, const QString& text) { answerer(title, text); },
+      questionAnswer);
+}
+
+void MessageBox::setAnswerer(KindAnswerer answerer, bool questionAnswer) {
   preset() = {std::move(answerer), questionAnswer};
 }
 

@@ -12,6 +12,8 @@ namespace velaro::ui {
 class MessageBox {
  public:
   using Answerer = std::function<void(const QString& title, const QString& text)>;
+  enum class Kind { Information, Error, Question };
+  using KindAnswerer = std::function<void(Kind kind, const QString& title, const QString& text)>;
 
   static void information(QWidget* parent, const QString& text);
   // The same with the error icon, for a failure the user did not cause by an entry.
@@ -21,6 +23,8 @@ class MessageBox {
 
   // While set, messages go to the answerer instead of a dialog; question() then answers `questionAnswer`.
   static void setAnswerer(Answerer answerer, bool questionAnswer = false);
+  // The same, told the kind of each message too.
+  static void setAnswerer(KindAnswerer answerer, bool questionAnswer = false);
   static void clearAnswerer();
 };
 

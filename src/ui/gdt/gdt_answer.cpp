@@ -36,8 +36,8 @@ void writeAnswer(QWidget* parent, const GdtSettings& settings, const gdt::GdtPat
   auto bytes =
       gdt::writeRecord(gdt::resultRecord(examResult(patient, shown), settings.exchange), settings.exchange.charset);
   if (const auto* error = std::get_if<gdt::WriteError>(&bytes))
-    return MessageBox::information(parent, QStringLiteral("Das Ergebnis lässt sich nicht als GDT schreiben: %1")
-                                               .arg(QString::fromStdString(error->message())));
+    return MessageBox::error(parent, QStringLiteral("Das Ergebnis lässt sich nicht als GDT schreiben: %1")
+                                         .arg(QString::fromStdString(error->message())));
   const QString name = QString::fromStdString(gdt::answerFileName(settings.exchange));
   const QString path = QDir(settings.folder).filePath(name);
   if (QFileInfo::exists(path) &&
@@ -48,8 +48,8 @@ void writeAnswer(QWidget* parent, const GdtSettings& settings, const gdt::GdtPat
   const std::string& written = std::get<std::string>(bytes);
   const QString failure = writeAnswerFile(path, QByteArray(written.data(), static_cast<qsizetype>(written.size())));
   if (!failure.isEmpty())
-    return MessageBox::information(
-        parent, QStringLiteral("Das Ergebnis lässt sich nicht in „%1“ schreiben: %2").arg(path, failure));
+    return MessageBox::error(parent,
+                             QStringLiteral("Das Ergebnis lässt sich nicht in „%1“ schreiben: %2").arg(path, failure));
   MessageBox::information(parent, QStringLiteral("Das Ergebnis wurde an die Praxissoftware übergeben (%1).").arg(name));
 }
 

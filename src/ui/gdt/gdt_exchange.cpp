@@ -61,10 +61,9 @@ void GdtExchange::watchFolder() {
   if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
   if (settings_.folder.isEmpty()) return;
   if (!watcher_.addPath(settings_.folder))
-    MessageBox::information(nullptr,
-                            QStringLiteral("Der Austauschordner „%1“ kann nicht überwacht werden: Anforderungen "
-                                           "der Praxissoftware kommen nur über --gdt an.")
-                                .arg(settings_.folder));
+    MessageBox::error(nullptr, QStringLiteral("Der Austauschordner „%1“ kann nicht überwacht werden: Anforderungen "
+                                              "der Praxissoftware kommen nur über --gdt an.")
+                                   .arg(settings_.folder));
   settle_.start();  // a request may have come while the program was not running
 }
 
@@ -88,7 +87,7 @@ void GdtExchange::handle(const QString& path) {
   busy_ = true;
   const RequestBytes read = readRequestBytes(path);
   if (!read.failure.isEmpty()) {
-    MessageBox::information(nullptr, read.failure);
+    MessageBox::error(nullptr, read.failure);
     leaveUnapplied(path);
   } else {
     auto request = gdt::readRequest(std::string_view(read.bytes.constData(), static_cast<size_t>(read.bytes.size())));
@@ -175,9 +174,9 @@ void GdtExchange::refuse(const QString& path, const QString& reason) {
       kept.isEmpty() ? QStringLiteral("Die Datei ließ sich nicht umbenennen und bleibt unter ihrem Namen liegen.")
                      : QStringLiteral("Die Datei wurde als „%1“ aufbewahrt.").arg(QFileInfo(kept).fileName());
   if (kept.isEmpty()) leaveUnapplied(path);
-  MessageBox::information(nullptr, QStringLiteral("Die Anforderung der Praxissoftware „%1“ wurde nicht übernommen.\n\n"
-                                                  "%2\n\n%3")
-                                       .arg(QFileInfo(path).fileName(), reason, where));
+  MessageBox::error(nullptr, QStringLiteral("Die Anforderung der Praxissoftware „%1“ wurde nicht übernommen.\n\n"
+                                            "%2\n\n%3")
+                                 .arg(QFileInfo(path).fileName(), reason, where));
 }
 
 void GdtExchange::leaveUnapplied(const QString& path) {
@@ -187,9 +186,9 @@ void GdtExchange::leaveUnapplied(const QString& path) {
 
 void GdtExchange::removeApplied(const QString& path, QWidget* parent) {
   if (!QFile::remove(path))
-    MessageBox::information(parent, QStringLiteral("Die Anforderung „%1“ wurde übernommen, lässt sich aber nicht "
-                                                   "aus dem Austauschordner entfernen.")
-                                        .arg(QFileInfo(path).fileName()));
+    MessageBox::error(parent, QStringLiteral("Die Anforderung „%1“ wurde übernommen, lässt sich aber nicht "
+                                             "aus dem Austauschordner entfernen.")
+                                  .arg(QFileInfo(path).fileName()));
   leaveUnapplied(path);
 }
 
@@ -201,7 +200,7 @@ void GdtExchange::openSettings(QWidget* parent) {
   saveGdtSettings(*settings, settings_);
   settings->sync();
   if (settings->status() != QSettings::NoError)
-    MessageBox::information(
+    MessageBox::error(
         parent, QStringLiteral("Die Einstellungen lassen sich nicht in „%1“ speichern.").arg(settings->fileName()));
   watchFolder();
 }

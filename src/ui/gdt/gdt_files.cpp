@@ -5,13 +5,14 @@
 #include <QSaveFile>
 
 #include "gdt/reader.h"
+#include "ui/common/write_failure.h"
 
 namespace velaro::ui {
 
 namespace {
 
-// The toolkit's own reasons are English; these say the same in German.
-QString reason(QFileDevice::FileError error) {
+// Why a file could not be read: the toolkit's own reasons are English; these say the same in German.
+QString readReason(QFileDevice::FileError error) {
   switch (error) {
     case QFileDevice::PermissionsError:
       return QStringLiteral("Der Zugriff ist nicht erlaubt.");
@@ -21,10 +22,6 @@ QString reason(QFileDevice::FileError error) {
       return QStringLiteral("Die Datei lässt sich nicht öffnen.");
     case QFileDevice::ReadError:
       return QStringLiteral("Die Datei lässt sich nicht lesen.");
-    case QFileDevice::WriteError:
-      return QStringLiteral("Die Datei lässt sich nicht schreiben.");
-    case QFileDevice::RenameError:
-      return QStringLiteral("Die fertige Datei lässt sich nicht umbenennen.");
     default:
       return QStringLiteral("Ein Fehler des Dateisystems ist aufgetreten.");
   }
@@ -35,10 +32,10 @@ QString reason(QFileDevice::FileError error) {
 RequestBytes readRequestBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return {{}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, reason(file.error()))};
+    return {{}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, readReason(file.error()))};
   QByteArray bytes = file.read(static_cast<qint64>(gdt::kMaxFileBytes) + 1);
   if (file.error() != QFileDevice::NoError)
-    return {{}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, reason(file.error()))};
+    return {{}, QStringLiteral("Die Datei „%1“ kann nicht gelesen werden: %2").arg(path, readReason(file.error()))};
   return {bytes, {}};
 }
 
@@ -51,7 +48,7 @@ QString keepRefusedRequest(const QString& path) {
 QString writeAnswerFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return reason(file.error());
+    return writeFailureReason(path, file.error());
   return {};
 }
 
