@@ -236,6 +236,24 @@ class CourseWindowsTest : public QObject {
     s.shoot(QStringLiteral("blickrichtungsdiagramm_vorher_nachher"), "frmGaze");
   }
 
+  // A follow-up replaces the working window's findings only when they are saved or the user agrees.
+  void aFollowUpAsksBeforeUnsavedFindingsGiveWay() {
+    ArchiveSessionFixture s;
+    saveEsotropia(s);
+    s.typeInto("txtHDPP", QStringLiteral("25"));
+    QTableWidget* course = openCourse(s);
+    s.answerQuestions(false);
+    startFollowUp(s, course);
+    QCOMPARE(s.messages.last(), QStringLiteral("Im Arbeitsfenster stehen Befunde, die noch nicht gespeichert sind.\n\n"
+                                               "Sollen sie verworfen und die Nachuntersuchung begonnen werden?"));
+    QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtHDPP"))->text(), QStringLiteral("25"));
+    QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtDoExam"))->text(), QStringLiteral("01.03.2026"));
+    s.answerQuestions(true);
+    s.click("frmCourse", "cmdFollowUp");
+    QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtHDPP"))->text(), QStringLiteral("0"));
+    QCOMPARE(s.form()->findChild<QLineEdit*>(QStringLiteral("txtDoExam"))->text(), todayText());
+  }
+
   // The report of a follow-up, saved or not, draws the examination before its operation under the
   // follow-up's findings, each named by its date; the report of that examination draws it alone.
   void aFollowUpsReportDrawsTheExaminationBeforeItsOperation_data() {

@@ -183,14 +183,17 @@ bool ArchiveSession::holdsUnsaved(const FrmInOut& form) const {
   return form.holdsFindings();
 }
 
-void ArchiveSession::chooseExamination(archive::ExaminationId examination) {
+bool ArchiveSession::mayReplaceFindings(const QString& replacement) {
   const FrmInOut* form = session_.workingWindow();
-  if (form && holdsUnsaved(*form) &&
-      !MessageBox::question(frameWidget(), QStringLiteral("Im Arbeitsfenster stehen Befunde, die noch nicht "
-                                                          "gespeichert sind.\n\nSollen sie verworfen und die "
-                                                          "Untersuchung geöffnet werden?")))
-    return;
-  openExamination(examination);
+  return !form || !holdsUnsaved(*form) ||
+         MessageBox::question(frameWidget(), QStringLiteral("Im Arbeitsfenster stehen Befunde, die noch nicht "
+                                                            "gespeichert sind.\n\nSollen sie verworfen und %1 "
+                                                            "werden?")
+                                                 .arg(replacement));
+}
+
+void ArchiveSession::chooseExamination(archive::ExaminationId examination) {
+  if (mayReplaceFindings(QStringLiteral("die Untersuchung geöffnet"))) openExamination(examination);
 }
 
 bool ArchiveSession::openExamination(archive::ExaminationId examination) {

@@ -67,6 +67,8 @@ class ArchiveSession : public QObject {
   // Whether the working window holds findings unlike those last saved or opened, or, when it holds no
   // saved examination, any finding.
   bool holdsUnsaved(const FrmInOut& form) const;
+  // Asks before unsaved findings give way; `replacement` completes "Sollen sie verworfen und … werden?".
+  bool mayReplaceFindings(const QString& replacement);
   // "Untersuchung öffnen": asks first when the working window holds findings not saved.
   void chooseExamination(archive::ExaminationId examination);
   // False after a failure told.

@@ -108,6 +108,7 @@ void ArchiveSession::startFollowUp(archive::OperationId operation) {
   if (!op) return tellFailure(op.error());
   archive::Result<archive::StoredExamination> before = archive().loadLatest(op->examination);
   if (!before) return tellFailure(before.error());
+  if (!mayReplaceFindings(QStringLiteral("die Nachuntersuchung begonnen"))) return;
   CaseRecord record;
   record.name = before->record.name;
   record.firstname = before->record.firstname;
