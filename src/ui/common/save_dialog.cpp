@@ -50,8 +50,6 @@ QString withSuffix(const QString& path, const QString& suffix) {
   return path.endsWith(suffix, Qt::CaseInsensitive) ? path : path + suffix;
 }
 
-QString withPdfExtension(const QString& path) { return withSuffix(path, QStringLiteral(".pdf")); }
-
 QString proposedFileName(const QStringList& parts, const QString& suffix) {
   static const QRegularExpression unsafe(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
   QStringList kept;

@@ -26,12 +26,9 @@ class SaveDialog {
   static void clearChooser();
 };
 
-// The path with `suffix` (".sqlite") appended unless it ends in it (any case).
+// The path with `suffix` (".pdf", ".sqlite") appended unless it ends in it (any case); a dot elsewhere,
+// as in the date of "Befundbericht_Müller_01.02.2026", is no extension.
 QString withSuffix(const QString& path, const QString& suffix);
-
-// The path with ".pdf" appended unless it ends in ".pdf" (any case); a dot elsewhere, as in the date
-// of "Befundbericht_Müller_01.02.2026", is no extension of a PDF file.
-QString withPdfExtension(const QString& path);
 
 // A file name built from parts, with characters that no file system takes replaced by "_", e.g.
 // "Befundbericht_Müller_01.02.2026.pdf" from {"Befundbericht", "Müller", "01.02.2026"}; empty parts
