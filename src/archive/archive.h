@@ -50,6 +50,8 @@ class Archive {
   Result<StoredOperation> loadOperation(OperationId operation);  // latest revision
   // The operations of an examination, each at its latest revision, by date.
   Result<std::vector<StoredOperation>> operations(ExaminationId examination);
+  // Every revision of an operation as it was saved, the first first; none for an operation not stored.
+  Result<std::vector<StoredOperation>> operationRevisions(OperationId operation);
   // Examinations, operations and follow-ups of the patient in order.
   Result<std::vector<HistoryEntry>> history(PatientId patient);
 

@@ -95,13 +95,16 @@ namespace {
 
 const QString kOperationColumns = QStringLiteral(
     "o.id, v.id, v.revision_no, o.examination_id, v.op_date, v.surgeon, v.adjustable_suture, v.remark, v.saved_by, "
-    "v.saved_at FROM operation o JOIN operation_revision v ON v.operation_id = o.id WHERE v.revision_no = (SELECT "
-    "MAX(x.revision_no) FROM operation_revision x WHERE x.operation_id = o.id)");
+    "v.saved_at FROM operation o JOIN operation_revision v ON v.operation_id = o.id");
+const QString kLatestRevision =
+    QStringLiteral("v.revision_no = (SELECT MAX(x.revision_no) FROM operation_revision x WHERE x.operation_id = o.id)");
+const QString kByDate = QStringLiteral("v.op_date, o.id");
 
-// The operations the query selects, at their latest revisions, with what was performed.
-Result<std::vector<StoredOperation>> readOperations(ArchiveDatabase& db, const QString& condition, const Binds& binds) {
+// The operation revisions the query selects, in the given order, with what was performed.
+Result<std::vector<StoredOperation>> readOperations(ArchiveDatabase& db, const QString& condition, const Binds& binds,
+                                                    const QString& order) {
   Result<QSqlQuery> q =
-      db.run(QStringLiteral("SELECT %1 AND %2 ORDER BY v.op_date, o.id").arg(kOperationColumns, condition), binds,
+      db.run(QStringLiteral("SELECT %1 WHERE %2 ORDER BY %3").arg(kOperationColumns, condition, order), binds,
              kReadingOperation);
   if (!q) return q.error();
   std::vector<StoredOperation> out;
@@ -144,8 +147,8 @@ Result<StoredOperation> Archive::loadOperation(OperationId operation) {
   if (!*db)
     return ArchiveError{ArchiveError::Kind::Refused,
                         QStringLiteral("%1 (Archiv „%2“): %3.").arg(kReadingOperation, location_.describe(), missing)};
-  Result<std::vector<StoredOperation>> found =
-      readOperations(**db, QStringLiteral("o.id = :id"), {{":id", QVariant::fromValue(operation.value)}});
+  Result<std::vector<StoredOperation>> found = readOperations(**db, kLatestRevision + QStringLiteral(" AND o.id = :id"),
+                                                              {{":id", QVariant::fromValue(operation.value)}}, kByDate);
   if (!found) return found.error();
   if (found->empty()) return (*db)->failure(missing, kReadingOperation, ArchiveError::Kind::Refused);
   return found->front();
@@ -155,8 +158,16 @@ Result<std::vector<StoredOperation>> Archive::operations(ExaminationId examinati
   Result<ArchiveDatabase*> db = database(false);
   if (!db) return db.error();
   if (!*db) return std::vector<StoredOperation>();
-  return readOperations(**db, QStringLiteral("o.examination_id = :id"),
-                        {{":id", QVariant::fromValue(examination.value)}});
+  return readOperations(**db, kLatestRevision + QStringLiteral(" AND o.examination_id = :id"),
+                        {{":id", QVariant::fromValue(examination.value)}}, kByDate);
+}
+
+Result<std::vector<StoredOperation>> Archive::operationRevisions(OperationId operation) {
+  Result<ArchiveDatabase*> db = database(false);
+  if (!db) return db.error();
+  if (!*db) return std::vector<StoredOperation>();
+  return readOperations(**db, QStringLiteral("o.id = :id"), {{":id", QVariant::fromValue(operation.value)}},
+                        QStringLiteral("v.revision_no"));
 }
 
 }  // namespace velaro::archive

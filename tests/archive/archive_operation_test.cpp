@@ -51,6 +51,16 @@ TEST_P(Course, AnOperationPrefilledFromTheProposalComesBackAndAnEditKeepsTheEarl
   EXPECT_EQ(latest.remark, "Faden verstellt");
   EXPECT_EQ(latest.date, (Date{2026, 3, 20}));
   EXPECT_EQ(archive().value("SELECT adjustable_suture FROM operation_revision WHERE revision_no = 1").toInt(), 1);
+  // Every revision as it was saved, the first first, each with who saved it.
+  const std::vector<StoredOperation> revisions = *a->operationRevisions(one.operation);
+  ASSERT_EQ(revisions.size(), 2u);
+  EXPECT_EQ(revisions[0].revision, one.revision);
+  EXPECT_EQ(revisions[0].performed, draft.performed);
+  EXPECT_TRUE(revisions[0].adjustableSuture);
+  EXPECT_EQ(revisions[1].revision, two.revision);
+  EXPECT_EQ(revisions[1].performed, edited.performed);
+  EXPECT_FALSE(revisions[1].saved.by.isEmpty());
+  EXPECT_TRUE(a->operationRevisions(OperationId{one.operation.value + 1})->empty());
   // A second edit from revision 1 comes too late.
   Result<SavedOperation> late = a->saveOperation(edited);
   ASSERT_FALSE(late);

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -162,6 +163,49 @@ class CourseWindowsTest : public QObject {
     QTRY_VERIFY(!s.window("frmOperation"));
     QCOMPARE(s.archive()->loadOperation(op.operation)->revisionNo, 2);
     QCOMPARE(storedRevisionAmounts(s.file), (QStringList{"1:6", "1:6", "2:6", "2:5.5"}));
+  }
+
+  // Recorded, then edited (another amount and surgeon): the operation's Verlauf shows both revisions,
+  // the second naming what changed; the button serves an operation only.
+  void anOperationsRevisionsShowWhatEachEditChanged() {
+    ArchiveSessionFixture s;
+    saveEsotropia(s);
+    QTableWidget* course = openCourse(s);
+    course->selectRow(0);
+    QVERIFY(!s.in<QPushButton>("frmCourse", "cmdOperationRevisions")->isEnabled());
+    QCOMPARE(s.in<QPushButton>("frmCourse", "cmdOperationRevisions")->text(),
+             QStringLiteral("Ve&rlauf der Änderungen"));
+    s.click("frmCourse", "cmdRecordOperation");
+    s.in<QLineEdit>("frmOperation", "txtOpDate")->setText(QStringLiteral("05.03.2026"));
+    s.in<QLineEdit>("frmOperation", "txtSurgeon")->setText(QStringLiteral("Dr. Weber"));
+    s.click("frmOperation", "cmdSaveOperation");
+    QTRY_VERIFY(!s.window("frmOperation"));
+    QCOMPARE(course->rowCount(), 2);
+    course->selectRow(1);
+    s.click("frmCourse", "cmdEditOperation");
+    setAmount(s, 1, QStringLiteral("5,5"));
+    s.in<QLineEdit>("frmOperation", "txtSurgeon")->setText(QStringLiteral("Dr. Lang"));
+    s.click("frmOperation", "cmdSaveOperation");
+    QTRY_VERIFY(!s.window("frmOperation"));
+    QVERIFY2(s.messages.isEmpty(), qPrintable(s.messages.join('\n')));
+    QCOMPARE(course->rowCount(), 2);
+
+    course->selectRow(1);
+    s.click("frmCourse", "cmdOperationRevisions");
+    auto* table = s.in<QTableWidget>("frmRevisions", "tblRevisions");
+    QVERIFY(table);
+    QCOMPARE(table->columnCount(), 4);
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("Geänderte Felder"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(cell(table, 0, 0), QStringLiteral("1"));
+    QCOMPARE(cell(table, 0, 3), QStringLiteral("erste Speicherung"));
+    QCOMPARE(cell(table, 1, 0), QStringLiteral("2"));
+    QVERIFY(!cell(table, 1, 1).isEmpty());
+    QVERIFY(!cell(table, 1, 2).isEmpty());
+    QCOMPARE(cell(table, 1, 3), QStringLiteral("Operateur, Operation RA Rect. medialis"));
+    QCOMPARE(s.in<QLabel>("frmRevisions", "lblRevisionsOf")->text(),
+             QStringLiteral("Müller, Anna, geb. 12.05.1980 – Operation vom 05.03.2026"));
+    s.shoot(QStringLiteral("verlauf_der_operation"), "frmRevisions");
   }
 
   // Below its limit an amount is taken; above it the surgeon is asked, and "Nein" saves nothing.

@@ -19,24 +19,32 @@ QStringList rowOf(const archive::RevisionSummary& r) {
           QString::fromStdString(r.programVersion), changed};
 }
 
+QList<QStringList> rowsOf(const std::vector<archive::RevisionSummary>& revisions) {
+  QList<QStringList> rows;
+  for (const archive::RevisionSummary& r : revisions) rows.append(rowOf(r));
+  return rows;
+}
+
 }  // namespace
 
 FrmRevisions::FrmRevisions(const QString& examination, const std::vector<archive::RevisionSummary>& revisions,
                            QWidget* parent)
+    : FrmRevisions(examination,
+                   {QStringLiteral("Revision"), QStringLiteral("Gespeichert am"), QStringLiteral("von"),
+                    QStringLiteral("Programmversion"), QStringLiteral("Geänderte Felder")},
+                   rowsOf(revisions), parent) {}
+
+FrmRevisions::FrmRevisions(const QString& heading, const QStringList& columns, const QList<QStringList>& rows,
+                           QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("frmRevisions"));
   setWindowTitle(programName() + QStringLiteral(": Verlauf der Änderungen"));
-  auto* table = new RecordTable(QStringLiteral("tblRevisions"),
-                                {QStringLiteral("Revision"), QStringLiteral("Gespeichert am"), QStringLiteral("von"),
-                                 QStringLiteral("Programmversion"), QStringLiteral("Geänderte Felder")},
-                                this);
-  QList<QStringList> rows;
-  for (const archive::RevisionSummary& r : revisions) rows.append(rowOf(r));
+  auto* table = new RecordTable(QStringLiteral("tblRevisions"), columns, this);
   table->setRows(rows);
-  auto* heading = new QLabel(examination, this);
-  heading->setObjectName(QStringLiteral("lblRevisionsOf"));
+  auto* label = new QLabel(heading, this);
+  label->setObjectName(QStringLiteral("lblRevisionsOf"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
+  layout->addWidget(label);
   layout->addWidget(table, 1);
   resize(720, 300);
 }

@@ -47,6 +47,8 @@ FrmCourse::FrmCourse(const QString& patient, archive::PatientId id, QWidget* par
       revisions_(button(QStringLiteral("cmdRevisions"), QStringLiteral("&Verlauf der Änderungen"), this)),
       operation_(button(QStringLiteral("cmdRecordOperation"), QStringLiteral("&Operation erfassen …"), this)),
       editOperation_(button(QStringLiteral("cmdEditOperation"), QStringLiteral("Operation &bearbeiten …"), this)),
+      operationRevisions_(
+          button(QStringLiteral("cmdOperationRevisions"), QStringLiteral("Ve&rlauf der Änderungen"), this)),
       followUp_(button(QStringLiteral("cmdFollowUp"), QStringLiteral("&Nachuntersuchung erfassen"), this)),
       gaze_(button(QStringLiteral("cmdGaze"), QStringLiteral("Blickrichtungs&diagramm"), this)) {
   setObjectName(QStringLiteral("frmCourse"));
@@ -60,6 +62,7 @@ FrmCourse::FrmCourse(const QString& patient, archive::PatientId id, QWidget* par
   buttons->addWidget(editOperation_, 1, 0);
   buttons->addWidget(followUp_, 1, 1);
   buttons->addWidget(gaze_, 1, 2);
+  buttons->addWidget(operationRevisions_, 2, 0);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addWidget(table_, 1);
@@ -77,6 +80,8 @@ void FrmCourse::connectButtons() {
   connect(revisions_, &QPushButton::clicked, this, [=, this] { emit revisionsRequested(examination()); });
   connect(operation_, &QPushButton::clicked, this, [=, this] { emit operationRequested(examination()); });
   connect(editOperation_, &QPushButton::clicked, this, [=, this] { emit operationEditRequested(operation()); });
+  connect(operationRevisions_, &QPushButton::clicked, this,
+          [=, this] { emit operationRevisionsRequested(operation()); });
   connect(followUp_, &QPushButton::clicked, this, [=, this] { emit followUpRequested(operation()); });
   connect(gaze_, &QPushButton::clicked, this, [=, this] { emit gazeRequested(examination()); });
 }
@@ -117,6 +122,7 @@ void FrmCourse::updateButtons() {
   revisions_->setEnabled(exam);
   operation_->setEnabled(exam);
   editOperation_->setEnabled(op);
+  operationRevisions_->setEnabled(op);
   followUp_->setEnabled(op);
   gaze_->setEnabled(exam && entry->examination->follows.has_value());
 }

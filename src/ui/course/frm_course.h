@@ -29,6 +29,7 @@ class FrmCourse : public QWidget {
   void revisionsRequested(velaro::archive::ExaminationId examination);
   void operationRequested(velaro::archive::ExaminationId examination);
   void operationEditRequested(velaro::archive::OperationId operation);
+  void operationRevisionsRequested(velaro::archive::OperationId operation);
   void followUpRequested(velaro::archive::OperationId operation);
   void gazeRequested(velaro::archive::ExaminationId followUp);
 
@@ -44,6 +45,7 @@ class FrmCourse : public QWidget {
   QPushButton* revisions_;
   QPushButton* operation_;
   QPushButton* editOperation_;
+  QPushButton* operationRevisions_;
   QPushButton* followUp_;
   QPushButton* gaze_;
   std::vector<archive::HistoryEntry> entries_;

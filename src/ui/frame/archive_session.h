@@ -87,6 +87,7 @@ class ArchiveSession : public QObject {
   void refreshCourse();
   void recordOperation(archive::ExaminationId examination);
   void editOperation(archive::OperationId operation);
+  void openOperationRevisions(archive::OperationId operation);
   void openOperationWindow(const archive::OperationDraft& draft, const archive::StoredExamination& examination);
   void saveOperation(const archive::OperationDraft& draft);
   void startFollowUp(archive::OperationId operation);

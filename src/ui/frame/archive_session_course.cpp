@@ -7,9 +7,11 @@
 #include "gaze/gaze_diagram.h"
 #include "gaze/gaze_findings.h"
 #include "ui/archive/archive_texts.h"
+#include "ui/archive/frm_revisions.h"
 #include "ui/common/message_box.h"
 #include "ui/course/frm_course.h"
 #include "ui/course/frm_operation.h"
+#include "ui/course/operation_revisions.h"
 #include "ui/course/performed_rows.h"
 #include "ui/entry/frm_in_out.h"
 #include "ui/frame/archive_session.h"
@@ -42,6 +44,7 @@ void ArchiveSession::openCourse(archive::PatientId patient) {
   connect(course, &FrmCourse::revisionsRequested, this, &ArchiveSession::openRevisions);
   connect(course, &FrmCourse::operationRequested, this, &ArchiveSession::recordOperation);
   connect(course, &FrmCourse::operationEditRequested, this, &ArchiveSession::editOperation);
+  connect(course, &FrmCourse::operationRevisionsRequested, this, &ArchiveSession::openOperationRevisions);
   connect(course, &FrmCourse::followUpRequested, this, &ArchiveSession::startFollowUp);
   connect(course, &FrmCourse::gazeRequested, this, &ArchiveSession::openGazeOf);
   showWindow(course_, course);
@@ -82,6 +85,17 @@ void ArchiveSession::editOperation(archive::OperationId operation) {
   draft.operation = op->operation;
   draft.baseRevision = op->revisionNo;
   openOperationWindow(draft, *stored);
+}
+
+void ArchiveSession::openOperationRevisions(archive::OperationId operation) {
+  archive::Result<archive::StoredOperation> op = archive().loadOperation(operation);
+  if (!op) return tellFailure(op.error());
+  archive::Result<archive::StoredExamination> stored = archive().loadLatest(op->examination);
+  if (!stored) return tellFailure(stored.error());
+  archive::Result<std::vector<archive::StoredOperation>> revisions = archive().operationRevisions(operation);
+  if (!revisions) return tellFailure(revisions.error());
+  const QString heading = patientText(stored->patient) + QStringLiteral(" – Operation vom ") + dateString(op->date);
+  showWindow(revisions_, operationRevisionsWindow(heading, *revisions));
 }
 
 void ArchiveSession::openOperationWindow(const archive::OperationDraft& draft,
