@@ -160,15 +160,7 @@ struct RevisionSummary {
 };
 
 // One operation on one muscle as performed.
-struct PerformedOperation {
-  int eye = RightEye;          // Eye
-  int muscle = RectLateralis;  // Muscle
-  OperationKind kind = OperationKind::Recession;
-  MusclePart part = MusclePart::Whole;
-  ShiftDirection direction = ShiftDirection::None;
-  std::optional<float> amount;  // mm
-  bool operator==(const PerformedOperation&) const = default;
-};
+using PerformedOperation = Operation;
 
 // An operation to save, for an archived examination; saving it again with its base revision adds one.
 struct OperationDraft {

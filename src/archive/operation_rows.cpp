@@ -6,19 +6,10 @@ namespace velaro::archive {
 
 namespace {
 
-// The columns an operation row shares with a performed one, in the order of both tables.
-struct OperationPlace {
-  int eye;
-  int muscle;
-  OperationKind kind;
-  MusclePart part;
-  ShiftDirection direction;
-  std::optional<float> amount;
-};
-
 QString key(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-Binds placeBinds(const OperationPlace& p) {
+// The columns a proposed operation's row shares with a performed one, in the order of both tables.
+Binds placeBinds(const Operation& p) {
   return {{":eye", p.eye},
           {":muscle", p.muscle},
           {":kind", key(operationKindKey(p.kind))},
@@ -28,22 +19,19 @@ Binds placeBinds(const OperationPlace& p) {
 }
 
 // Reads columns `first` … `first + 5` of the row as eye, muscle, kind, part, direction and amount.
-std::optional<OperationPlace> readPlace(const QSqlQuery& q, int first) {
+std::optional<Operation> readPlace(const QSqlQuery& q, int first) {
   const auto kind = operationKindFromKey(q.value(first + 2).toString().toStdString());
   const auto part = musclePartFromKey(q.value(first + 3).toString().toStdString());
   const auto direction = shiftDirectionFromKey(q.value(first + 4).toString().toStdString());
   if (!kind || !part || !direction) return std::nullopt;
   const QVariant amount = q.value(first + 5);
-  return OperationPlace{q.value(first).toInt(),
-                        q.value(first + 1).toInt(),
-                        *kind,
-                        *part,
-                        *direction,
-                        amount.isNull() ? std::nullopt : std::optional<float>(amount.toFloat())};
+  return Operation{q.value(first).toInt(),
+                   q.value(first + 1).toInt(),
+                   *kind,
+                   *part,
+                   *direction,
+                   amount.isNull() ? std::nullopt : std::optional<float>(amount.toFloat())};
 }
-
-OperationPlace placeOf(const ProposedOperation& o) { return {o.eye, o.muscle, o.kind, o.part, o.direction, o.amount}; }
-OperationPlace placeOf(const PerformedOperation& o) { return {o.eye, o.muscle, o.kind, o.part, o.direction, o.amount}; }
 
 const QString kUnreadable = QStringLiteral("Eine gespeicherte Operation ist unlesbar");
 
@@ -63,7 +51,7 @@ Outcome insertProposedOperations(ArchiveDatabase& db, RevisionId revision, const
   for (std::size_t a = 0; a < lists.size(); ++a)
     for (std::size_t seq = 0; seq < lists[a]->size(); ++seq) {
       const ProposedOperation& o = (*lists[a])[seq];
-      Binds binds = placeBinds(placeOf(o));
+      Binds binds = placeBinds(o);
       binds.insert(binds.end(), {{":revision", QVariant::fromValue(revision.value)},
                                  {":alternative", static_cast<int>(a)},
                                  {":seq", static_cast<int>(seq)},
@@ -82,11 +70,10 @@ Outcome readProposedOperations(ArchiveDatabase& db, RevisionId revision, StoredR
   result.proposal.clear();
   while (q->next()) {
     const int alternative = q.value().value(0).toInt();
-    const std::optional<OperationPlace> place = readPlace(q.value(), 1);
+    const std::optional<Operation> place = readPlace(q.value(), 1);
     if (!place || alternative < 0 || static_cast<std::size_t>(alternative) > result.alternatives.size())
       return db.failure(kUnreadable, what);
-    ProposedOperation o{place->eye,       place->muscle, place->kind, place->part,
-                        place->direction, place->amount, {},          q.value().value(7).toString().toStdString()};
+    ProposedOperation o{*place, {}, q.value().value(7).toString().toStdString()};
     if (alternative == 0) {
       result.proposal.push_back(std::move(o));
       continue;
@@ -102,7 +89,7 @@ Outcome insertPerformedOperations(ArchiveDatabase& db, OperationRevisionId revis
       "INSERT INTO performed_operation(operation_revision_id, seq, eye, muscle, kind, part, direction, amount_mm) "
       "VALUES (:revision, :seq, :eye, :muscle, :kind, :part, :direction, :amount)");
   for (std::size_t seq = 0; seq < performed.size(); ++seq) {
-    Binds binds = placeBinds(placeOf(performed[seq]));
+    Binds binds = placeBinds(performed[seq]);
     binds.insert(binds.end(), {{":revision", QVariant::fromValue(revision.value)}, {":seq", static_cast<int>(seq)}});
     if (Result<QSqlQuery> q = db.run(sql, binds, what); !q) return q.error();
   }
@@ -118,9 +105,9 @@ Result<std::vector<PerformedOperation>> readPerformedOperations(ArchiveDatabase&
   if (!q) return q.error();
   std::vector<PerformedOperation> out;
   while (q->next()) {
-    const std::optional<OperationPlace> p = readPlace(q.value(), 0);
+    const std::optional<Operation> p = readPlace(q.value(), 0);
     if (!p) return db.failure(kUnreadable, what);
-    out.push_back({p->eye, p->muscle, p->kind, p->part, p->direction, p->amount});
+    out.push_back(*p);
   }
   return out;
 }
@@ -136,10 +123,9 @@ Outcome forEachProposedOperation(ArchiveDatabase& db, const QString& condition,
                                {}, what);
   if (!q) return q.error();
   while (q->next()) {
-    const std::optional<OperationPlace> p = readPlace(q.value(), 2);
+    const std::optional<Operation> p = readPlace(q.value(), 2);
     if (!p) return db.failure(kUnreadable, what);
-    each(RevisionId{q.value().value(0).toLongLong()}, q.value().value(1).toInt(),
-         {p->eye, p->muscle, p->kind, p->part, p->direction, p->amount, {}, {}});
+    each(RevisionId{q.value().value(0).toLongLong()}, q.value().value(1).toInt(), ProposedOperation{*p, {}, {}});
   }
   return Done{};
 }
@@ -155,10 +141,9 @@ Outcome forEachPerformedOperation(ArchiveDatabase& db, const QString& condition,
                                {}, what);
   if (!q) return q.error();
   while (q->next()) {
-    const std::optional<OperationPlace> p = readPlace(q.value(), 1);
+    const std::optional<Operation> p = readPlace(q.value(), 1);
     if (!p) return db.failure(kUnreadable, what);
-    each(OperationRevisionId{q.value().value(0).toLongLong()},
-         {p->eye, p->muscle, p->kind, p->part, p->direction, p->amount});
+    each(OperationRevisionId{q.value().value(0).toLongLong()}, *p);
   }
   return Done{};
 }

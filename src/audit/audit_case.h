@@ -19,14 +19,7 @@ struct PrimaryAngles {
 inline ProposedOperation auditOperation(int eye, int muscle, OperationKind kind, std::optional<float> amount,
                                         MusclePart part = MusclePart::Whole,
                                         ShiftDirection direction = ShiftDirection::None) {
-  ProposedOperation op;
-  op.eye = eye;
-  op.muscle = muscle;
-  op.kind = kind;
-  op.part = part;
-  op.direction = direction;
-  op.amount = amount;
-  return op;
+  return {{eye, muscle, kind, part, direction, amount}, {}, {}};
 }
 
 struct FollowUp {

@@ -29,29 +29,34 @@ struct DoseCell {
   bool operator==(const DoseCell&) const = default;
 };
 
-// One proposed operation on one muscle, as the indication text shows it in one line.
-struct ProposedOperation {
+// What is done to one muscle: what the archive keeps of an operation, proposed or performed.
+struct Operation {
   int eye = RightEye;          // Eye
   int muscle = RectLateralis;  // Muscle
   OperationKind kind = OperationKind::Recession;
   MusclePart part = MusclePart::Whole;
   ShiftDirection direction = ShiftDirection::None;
-  std::optional<float> amount;  // mm, finished; none for an operation without an amount
-  std::vector<DoseCell> cells;  // the cells the amount comes from
-  std::string line;             // its line of the indication text, written from the values above
+  std::optional<float> amount;  // mm; none for an operation without an amount
 
   // The same operation on the same muscle, whatever its amount.
-  bool samePlace(const ProposedOperation& o) const {
+  bool samePlace(const Operation& o) const {
     return eye == o.eye && muscle == o.muscle && kind == o.kind && part == o.part && direction == o.direction &&
            amount.has_value() == o.amount.has_value();
   }
-  // The amount in tenths of a mm, as the line shows it.
+  // The amount in tenths of a mm, as a line shows it.
   std::optional<long> shownTenths() const {
     if (!amount) return std::nullopt;
     return std::lround(*amount * 10);
   }
-  // The same proposal to the surgeon: the cells behind an amount do not change what is operated.
-  bool operator==(const ProposedOperation& o) const { return samePlace(o) && shownTenths() == o.shownTenths(); }
+  // The same operation to the surgeon.
+  bool operator==(const Operation& o) const { return samePlace(o) && shownTenths() == o.shownTenths(); }
+};
+
+// One proposed operation, as the indication text shows it in one line; the amount is the finished one.
+// Equal as operations: the cells behind an amount do not change what is operated.
+struct ProposedOperation : Operation {
+  std::vector<DoseCell> cells;  // the cells the amount comes from
+  std::string line;             // its line of the indication text, written from the values above
 };
 using Operations = std::vector<ProposedOperation>;
 

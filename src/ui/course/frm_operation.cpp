@@ -212,7 +212,7 @@ void FrmOperation::save() {
   draft.adjustableSuture = adjustable_->isChecked();
   draft.remark = remark_->toPlainText().toStdString();
   draft.performed.clear();
-  for (const ProposedOperation& row : rows) draft.performed.push_back(performedOf(row));
+  for (const ProposedOperation& row : rows) draft.performed.push_back(row);
   emit saveRequested(draft);
 }
 

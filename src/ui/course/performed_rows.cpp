@@ -5,19 +5,9 @@
 namespace velaro::ui {
 
 ProposedOperation rowOf(const archive::PerformedOperation& p) {
-  ProposedOperation row;
-  row.eye = p.eye;
-  row.muscle = p.muscle;
-  row.kind = p.kind;
-  row.part = p.part;
-  row.direction = p.direction;
-  row.amount = p.amount;
+  ProposedOperation row{p, {}, {}};
   row.line = operationLine(row);
   return row;
-}
-
-archive::PerformedOperation performedOf(const ProposedOperation& row) {
-  return {row.eye, row.muscle, row.kind, row.part, row.direction, row.amount};
 }
 
 Operations rowsOf(const std::vector<archive::PerformedOperation>& performed) {

@@ -9,7 +9,6 @@ namespace velaro::ui {
 
 // The window's rows are the engine's operation values; the archive keeps them as performed operations.
 ProposedOperation rowOf(const archive::PerformedOperation& performed);
-archive::PerformedOperation performedOf(const ProposedOperation& row);
 Operations rowsOf(const std::vector<archive::PerformedOperation>& performed);
 
 }  // namespace velaro::ui

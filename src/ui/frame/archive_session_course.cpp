@@ -65,8 +65,7 @@ void ArchiveSession::recordOperation(archive::ExaminationId examination) {
   archive::OperationDraft draft;
   draft.examination = examination;
   draft.date = today();
-  for (const ProposedOperation& row : course::prefilledRows(stored->result.proposal))
-    draft.performed.push_back(performedOf(row));
+  for (const ProposedOperation& row : course::prefilledRows(stored->result.proposal)) draft.performed.push_back(row);
   openOperationWindow(draft, *stored);
 }
 
