@@ -162,14 +162,18 @@ struct RevisionSummary {
 // One operation on one muscle as performed.
 using PerformedOperation = Operation;
 
-// An operation to save, for an archived examination; saving it again with its base revision adds one.
-struct OperationDraft {
-  ExaminationId examination;
+// What the window "Operation" records of an operation.
+struct OperationEntries {
   Date date;
   std::string surgeon;
   bool adjustableSuture = false;
   std::string remark;
   std::vector<PerformedOperation> performed;
+};
+
+// An operation to save, for an archived examination; saving it again with its base revision adds one.
+struct OperationDraft : OperationEntries {
+  ExaminationId examination;
   std::optional<OperationId> operation;  // a new revision of this operation
   int baseRevision = 0;
 };
@@ -181,16 +185,11 @@ struct SavedOperation {
 };
 
 // An operation at its latest revision (or the one loaded).
-struct StoredOperation {
+struct StoredOperation : OperationEntries {
   OperationId operation;
   OperationRevisionId revision;
   int revisionNo = 1;
   ExaminationId examination;
-  Date date;
-  std::string surgeon;
-  bool adjustableSuture = false;
-  std::string remark;
-  std::vector<PerformedOperation> performed;
   Saved saved;
 };
 

@@ -112,15 +112,13 @@ Result<std::vector<StoredOperation>> readOperations(ArchiveDatabase& db, const Q
     const QSqlQuery& row = q.value();
     const std::optional<Date> date = dateFromIso(row.value(4).toString());
     if (!date) return db.failure(QStringLiteral("Ein gespeichertes Operationsdatum ist unlesbar"), kReadingOperation);
-    out.push_back({OperationId{row.value(0).toLongLong()},
-                   OperationRevisionId{row.value(1).toLongLong()},
-                   row.value(2).toInt(),
-                   ExaminationId{row.value(3).toLongLong()},
-                   *date,
-                   row.value(5).toString().toStdString(),
-                   row.value(6).toInt() != 0,
-                   row.value(7).toString().toStdString(),
-                   {},
+    const OperationEntries entries{*date,
+                                   row.value(5).toString().toStdString(),
+                                   row.value(6).toInt() != 0,
+                                   row.value(7).toString().toStdString(),
+                                   {}};
+    out.push_back({entries, OperationId{row.value(0).toLongLong()}, OperationRevisionId{row.value(1).toLongLong()},
+                   row.value(2).toInt(), ExaminationId{row.value(3).toLongLong()},
                    savedFrom(row.value(8), row.value(9))});
   }
   q->finish();

@@ -74,15 +74,7 @@ void ArchiveSession::editOperation(archive::OperationId operation) {
   if (!op) return tellFailure(op.error());
   archive::Result<archive::StoredExamination> stored = archive().loadLatest(op->examination);
   if (!stored) return tellFailure(stored.error());
-  archive::OperationDraft draft;
-  draft.examination = op->examination;
-  draft.date = op->date;
-  draft.surgeon = op->surgeon;
-  draft.adjustableSuture = op->adjustableSuture;
-  draft.remark = op->remark;
-  draft.performed = op->performed;
-  draft.operation = op->operation;
-  draft.baseRevision = op->revisionNo;
+  archive::OperationDraft draft{*op, op->examination, op->operation, op->revisionNo};
   openOperationWindow(draft, *stored);
 }
 
