@@ -15,8 +15,8 @@ namespace velaro::audit {
 namespace {
 
 bool taken(const AuditCase& c, const AuditFilter& f) {
-  if (f.from && dateBefore(c.examDate, *f.from)) return false;
-  if (f.to && dateBefore(*f.to, c.examDate)) return false;
+  if (f.from && c.examDate < *f.from) return false;
+  if (f.to && *f.to < c.examDate) return false;
   if (f.diagGroup && c.diagGroup != *f.diagGroup) return false;
   if (f.surgeon && c.performed.surgeon != *f.surgeon) return false;
   return !f.programVersion || c.programVersion == *f.programVersion;
@@ -39,7 +39,7 @@ std::optional<PrimaryAngles> countedFollowUp(const AuditCase& c, const AuditSett
   for (const FollowUp& f : c.followUps) {
     checkAngles(f.angles, index);
     if (checkedDays(c.performed.date, f.date, index, "Operations- oder Verlaufsdatum") < s.minFollowUpDays) continue;
-    if (!latest || !dateBefore(f.date, latest->date)) latest = &f;
+    if (!latest || f.date >= latest->date) latest = &f;
   }
   return latest ? std::optional<PrimaryAngles>(latest->angles) : std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "audit/audit_dates.h"
 
 #include <chrono>
-#include <tuple>
 
 namespace velaro::audit {
 
@@ -21,10 +20,6 @@ std::optional<int> daysBetween(const Date& from, const Date& to) {
   const auto b = toDays(to);
   if (!a || !b) return std::nullopt;
   return static_cast<int>((*b - *a).count());
-}
-
-bool dateBefore(const Date& a, const Date& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
 }  // namespace velaro::audit

@@ -16,6 +16,4 @@ class AuditInputError : public std::invalid_argument {
 // Days from `from` to `to`, negative when `to` is earlier; none when either date does not exist.
 std::optional<int> daysBetween(const Date& from, const Date& to);
 
-bool dateBefore(const Date& a, const Date& b);
-
 }  // namespace velaro::audit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,8 @@ struct Date {
   int year = 0;
   int month = 0;
   int day = 0;
-  bool operator==(const Date&) const = default;
+  // Earlier dates first: year, then month, then day.
+  auto operator<=>(const Date&) const = default;
 };
 
 // The findings of one examination. Field order follows the nine-position grid row by row.

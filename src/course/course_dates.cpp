@@ -1,7 +1,5 @@
 #include "course/course_dates.h"
 
-#include <tuple>
-
 namespace velaro::course {
 
 namespace {
@@ -15,18 +13,14 @@ bool digits(std::string_view text, std::size_t count) {
 
 }  // namespace
 
-bool before(const Date& a, const Date& b) {
-  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
 std::optional<std::string> operationDateRefusal(const Date& examination, const Date& operation) {
-  if (!before(operation, examination)) return std::nullopt;
+  if (operation >= examination) return std::nullopt;
   return "Das Operationsdatum " + dateText(operation) + " liegt vor der Untersuchung vom " + dateText(examination) +
          ". Bitte das Datum der Operation prüfen.";
 }
 
 std::optional<std::string> followUpDateRefusal(const Date& operation, const Date& followUp) {
-  if (!before(followUp, operation)) return std::nullopt;
+  if (followUp >= operation) return std::nullopt;
   return "Die Nachuntersuchung vom " + dateText(followUp) + " liegt vor der Operation vom " + dateText(operation) +
          ". Bitte das Untersuchungsdatum prüfen.";
 }

@@ -11,7 +11,6 @@
 namespace velaro::course {
 
 using form::dateText;
-bool before(const Date& a, const Date& b);
 
 // The refusal of an operation dated before its examination; empty when the date may stand.
 std::optional<std::string> operationDateRefusal(const Date& examination, const Date& operation);
