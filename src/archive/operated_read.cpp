@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <tuple>
 #include <unordered_map>
 
 #include "archive/archive.h"
@@ -109,10 +108,8 @@ Outcome readRevisions(ArchiveDatabase& db, OperatedReading& r) {
   while (q->next())
     if (std::optional<QString> bad = takeRevision(q.value(), r)) return db.failure(*bad, kReadingOperated);
   for (OperatedExamination& c : r.cases)
-    std::stable_sort(c.followUps.begin(), c.followUps.end(), [](const FollowUpAngles& a, const FollowUpAngles& b) {
-      return std::tie(a.examDate.year, a.examDate.month, a.examDate.day) <
-             std::tie(b.examDate.year, b.examDate.month, b.examDate.day);
-    });
+    std::stable_sort(c.followUps.begin(), c.followUps.end(),
+                     [](const FollowUpAngles& a, const FollowUpAngles& b) { return a.examDate < b.examDate; });
   return Done{};
 }
 
